@@ -1,0 +1,129 @@
+#include "Platform/Async/DispatchQueue.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace quorvex {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class MainQueue final : public DispatchQueue {
+public:
+    void async(Work work) override
+    {
+        if (auto* application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(application, std::move(work), Qt::QueuedConnection);
+    }
+};
+
+/// A fixed set of threads that take work when it is due. QThreadPool has no delayed work, and its locks are invisible
+/// to ThreadSanitizer.
+class ThreadPool final : public DispatchQueue {
+public:
+    /// Never destroyed, so that late callers find a stopped pool and not a dead one. Its threads end with the
+    /// application object, while Qt is still whole, or at exit if there is none.
+    static ThreadPool& instance()
+    {
+        static auto* const pool = [] {
+            qAddPostRoutine([] { instance().stop(); });
+            std::atexit([] { instance().stop(); });
+            return new ThreadPool;
+        }();
+        return *pool;
+    }
+
+    void async(Work work) override { schedule(Clock::now(), std::move(work)); }
+
+    void schedule(Clock::time_point due, Work work)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_isStopped)
+            return;
+        m_waiting.emplace(due, std::move(work));
+        m_changed.notify_one();
+    }
+
+private:
+    ThreadPool()
+    {
+        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, 4U);
+        for (unsigned i = 0; i < count; ++i)
+            m_threads.emplace_back([this] { serve(); });
+    }
+
+    void serve()
+    {
+        while (const Work work = takeDueWork())
+            work();
+    }
+
+    /// Waits for the next work that is due; gives nothing once the pool has stopped.
+    Work takeDueWork()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_isStopped) {
+            if (m_waiting.empty()) {
+                m_changed.wait(lock);
+            } else if (const auto due = m_waiting.begin()->first; due > Clock::now()) {
+                m_changed.wait_until(lock, due);
+            } else {
+                Work work = std::move(m_waiting.extract(m_waiting.begin()).mapped());
+                if (!m_waiting.empty())
+                    m_changed.notify_one(); // Another thread takes over the watch for the next deadline.
+                return work;
+            }
+        }
+        return {};
+    }
+
+    void stop()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_isStopped = true;
+        }
+        m_changed.notify_all();
+        for (std::thread& thread : std::exchange(m_threads, {})) {
+            if (thread.get_id() == std::this_thread::get_id())
+                thread.detach(); // The host called exit() from a completion.
+            else
+                thread.join();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::multimap<Clock::time_point, Work> m_waiting;
+    bool m_isStopped = false;
+    std::vector<std::thread> m_threads;
+};
+
+} // namespace
+
+DispatchQueue& DispatchQueue::main()
+{
+    static MainQueue queue;
+    return queue;
+}
+
+DispatchQueue& DispatchQueue::global()
+{
+    return ThreadPool::instance();
+}
+
+void DispatchQueue::asyncAfter(std::chrono::milliseconds delay, Work work)
+{
+    // The clock counts nanoseconds in 64 bits; a century fits, and is for ever to any caller.
+    constexpr std::chrono::milliseconds longest = std::chrono::years(100);
+    const auto due = Clock::now() + std::clamp(delay, std::chrono::milliseconds::zero(), longest);
+    ThreadPool::instance().schedule(due, [this, work = std::move(work)]() mutable { async(std::move(work)); });
+}
+
+} // namespace quorvex

@@ -1,0 +1,10 @@
+#include "Platform/Async/Promise.h"
+
+namespace quorvex {
+
+QString describeError(PromiseError)
+{
+    return "The operation was cancelled";
+}
+
+} // namespace quorvex

@@ -1,0 +1,104 @@
+#include "Platform/Async/Promise.h"
+
+#include "Support/Waiting.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace quorvex::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(Promise, ValuesAndErrorsTakeTheirOwnSideOfAChain)
+{
+    const auto doubled = [](const Promise<int>& source) {
+        return source.map([](int value) { return value * 2; }).flatMap([](int value) {
+            return Promise<QString>::right(QString::number(value));
+        });
+    };
+    EXPECT_EQ(valueOf(doubled(Promise<int>::right(21))), "42");
+    EXPECT_TRUE(errorOf(doubled(Promise<int>::canceling())).is(PromiseError::cancel));
+
+    const auto recover = [](const Error&) { return Promise<int>::right(7); };
+    EXPECT_EQ(valueOf(Promise<int>::canceling().flatMapLeft(recover)), 7);
+    EXPECT_EQ(valueOf(Promise<int>::right(1).flatMapLeft(recover)), 1);
+}
+
+TEST(Promise, RacingResolversAndObserversAgreeOnOneOutcome)
+{
+    constexpr int racers = 8;
+    for (int round = 0; round < 50; ++round) {
+        const Promise<int> promise;
+        std::atomic<int> calls = 0;
+        std::atomic<int> sum = 0;
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < racers; ++i) {
+            threads.emplace_back([&, i] {
+                promise.always([&](const Result<int>& result) {
+                    sum += result.right();
+                    ++calls;
+                });
+                promise.resolveRight(i);
+            });
+        }
+        ASSERT_TRUE(waitUntil([&] { return calls == racers; }));
+        EXPECT_EQ(sum, racers * valueOf(promise));
+    }
+}
+
+Promise<int> countDown(int steps)
+{
+    return steps == 0 ? Promise<int>::right(0) : Promise<int>::right(steps - 1).flatMap(&countDown);
+}
+
+TEST(Promise, ALongChainDoesNotDeepenTheStack)
+{
+    EXPECT_EQ(valueOf(countDown(50'000)), 0);
+}
+
+TEST(DispatchQueue, DelayedWorkNeverLeavesEarly)
+{
+    using Clock = std::chrono::steady_clock;
+    const Promise<Clock::time_point> soon;
+    const Promise<Unit> atOnce;
+    const auto neverRan = std::make_shared<std::atomic<bool>>(true);
+    const auto start = Clock::now();
+
+    DispatchQueue::global().asyncAfter(std::chrono::milliseconds::max(), [neverRan] { *neverRan = false; });
+    DispatchQueue::global().asyncAfter(40ms, [soon] { soon.resolveRight(Clock::now()); });
+    DispatchQueue::global().asyncAfter(std::chrono::milliseconds::min(), [atOnce] { atOnce.resolveRight({}); });
+
+    valueOf(atOnce);
+    EXPECT_GE(valueOf(soon) - start, 40ms);
+    EXPECT_TRUE(*neverRan);
+}
+
+TEST(MainThread, AnOutcomeReachesALivingOwnerOnItsThreadAndSkipsADeadOne)
+{
+    const Promise<int> promise;
+    auto gone = std::make_unique<QObject>();
+    auto living = std::make_unique<QObject>();
+    const auto captured = std::make_shared<int>();
+    QThread* deliveredOn = nullptr;
+
+    deliverOnMain(promise, gone.get(), [captured](const Result<int>&) { ADD_FAILURE(); });
+    deliverOnMain(promise, living.get(), [&](const Result<int>&) {
+        living.reset();
+        deliveredOn = QThread::currentThread();
+    });
+    gone.reset();
+    EXPECT_EQ(captured.use_count(), 1) << "what a handler captured dies with its owner";
+
+    promise.resolveRight(1);
+    ASSERT_TRUE(waitUntil([&] { return deliveredOn != nullptr; }));
+    EXPECT_EQ(deliveredOn, QCoreApplication::instance()->thread());
+}
+
+} // namespace
+} // namespace quorvex::test
