@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace quorvex {
+
+/// A request that got no whole answer.
+struct TransportError {
+    enum class Code {
+        invalidRequest,  ///< Nothing was sent: the host is no https address, or an id or a header value is unsafe.
+        untrustedServer, ///< Nothing was sent: the system or the challenge handler refused the server.
+        timedOut,
+        connectionFailed, ///< The server was unreachable, or the connection broke before the answer was complete.
+    };
+
+    Code code;
+    QString detail; ///< For developers.
+};
+
+QString describeError(const TransportError& error);
+
+} // namespace quorvex

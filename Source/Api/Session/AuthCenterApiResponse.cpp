@@ -1,0 +1,56 @@
+#include "Api/Session/AuthCenterApiResponse.h"
+
+#include "Api/Errors/ProcessError.h"
+#include "Api/Errors/StatusErrors.h"
+
+namespace quorvex {
+namespace {
+
+template <class TypedError>
+Error readError(const QJsonValue& json)
+{
+    const std::optional<TypedError> error = tryReadJson<TypedError>(json);
+    return error ? Error(*error) : Error(DecodingError::invalidErrorFormat);
+}
+
+Error errorOfStatus(int status, const QJsonValue& json)
+{
+    switch (status) {
+    case 200:
+        return json.isObject() ? readError<ProcessError>(json) : DecodingError::invalidResponse;
+    case 202:
+        return readError<AcceptedError>(json);
+    case 400:
+        return readError<BadRequestError>(json);
+    case 401:
+        return readError<UnauthorizedError>(json);
+    case 403:
+        return readError<ForbiddenError>(json);
+    case 500:
+        return readError<InternalServerError>(json);
+    default:
+        return DecodingError::unsupportedStatusCode;
+    }
+}
+
+std::optional<QuorvexError> makeQuorvexError(const Error& error)
+{
+    if (isRuleViolation(error, BadRequestError::Rule::authorizationRevoked))
+        return QuorvexError::authorizationRevoked;
+    if (isRuleViolation(error, BadRequestError::Rule::invalidAccessCode))
+        return QuorvexError::invalidAccessCode;
+    if (error.is(UnauthorizedError::invalidToken))
+        return QuorvexError::invalidToken;
+    return std::nullopt;
+}
+
+} // namespace
+
+Error makeAuthCenterApiError(int status, const std::optional<QJsonObject>& body)
+{
+    const Error error = errorOfStatus(status, body ? body->value("error") : QJsonValue());
+    const std::optional<QuorvexError> lostAuthorization = makeQuorvexError(error);
+    return lostAuthorization ? Error(*lostAuthorization) : error;
+}
+
+} // namespace quorvex

@@ -1,0 +1,50 @@
+#include "Models/Event.h"
+
+namespace quorvex {
+namespace {
+
+template <class Enum, std::size_t count>
+QString wordFor(Enum value, const std::array<const char*, count>& words)
+{
+    return words.at(static_cast<std::size_t>(value));
+}
+
+NamedEvent socialAccountEvent(OauthServiceProvider service, const QString& suffix)
+{
+    return {.name = "socialAccounts." + rawValue(service) + "ID." + suffix};
+}
+
+} // namespace
+
+void track(const Config& config, const NamedEvent& event)
+{
+    // A copy, because the host may end the flow that holds `config` from inside its tracker.
+    if (const std::shared_ptr tracker = config.eventTracker)
+        tracker->trackEvent(event.name, event.parameters);
+}
+
+NamedEvent Event::Migration::whyMigrateScreen(Referer referer)
+{
+    constexpr std::array words{"authorization", "banner", "hardMigration", "lightMigration"};
+    return {"migration.WhyMigrateScreen", {{"referer", wordFor(referer, words)}}};
+}
+
+NamedEvent Event::Migration::afterDrumveldLogin(Type type)
+{
+    constexpr std::array words{"redirectInMigration", "alreadyMigrated", "accountIsNotRegistered"};
+    return {"migration.AfterDrumveldLogin", {{"type", wordFor(type, words)}}};
+}
+
+NamedEvent Event::socialAccount(OauthServiceProvider service, AuthorizationProcess process)
+{
+    constexpr std::array words{"loginSucces", "registrationSuccess", "migrationSuccess"};
+    return socialAccountEvent(service, wordFor(process, words));
+}
+
+NamedEvent Event::socialAccount(OauthServiceProvider service, SocialAccountBinding binding)
+{
+    constexpr std::array words{"AddFromProfileSuccess", "DeleteFromProfileSuccess"};
+    return socialAccountEvent(service, wordFor(binding, words));
+}
+
+} // namespace quorvex

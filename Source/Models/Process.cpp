@@ -1,0 +1,173 @@
+#include "Models/Process.h"
+
+#include "Models/Json.h"
+
+namespace quorvex {
+namespace {
+
+/// The envelope and the step stand side by side in one flat object.
+template <class Kind, class... Steps>
+void codeProcess(JsonCoder& json, Kind& process, When<Steps>... steps)
+{
+    json("id", process.id);
+    json("expireAt", process.expireAt);
+    json("addToBackStack", process.addToBackStack);
+    json.oneOf("step", process.step, steps..., otherwise<step::Unknown>);
+}
+
+void codeReadableAccounts(JsonCoder& json, step::ChooseAccount& step)
+{
+    json.lossyArray("accounts", step.accounts);
+}
+
+void codeChangedEmail(JsonCoder& json, step::ConfirmEmail& step)
+{
+    codeJson(json, step);
+    json("isCurrentUserAccountEmail", step.isCurrentUserAccountEmail);
+}
+
+void codeChangedPhone(JsonCoder& json, step::ConfirmPhone& step)
+{
+    codeJson(json, step);
+    json("isCurrentUserAccountPhone", step.isCurrentUserAccountPhone);
+}
+
+void codeCountriesAlone(JsonCoder& json, step::SetPhone& step)
+{
+    json("countryCallingCodes", step.countryCallingCodes);
+}
+
+} // namespace
+
+// clang-format off
+void codeJson(JsonCoder& json, LoginProcess& process)
+{
+    codeProcess(json, process,
+                When<step::EnterIdentifier>{"EnterIdentifier"},
+                When<step::ConfirmPhone>{"ConfirmPhone"},
+                When<step::ConfirmEmail>{"ConfirmEmail"},
+                When<step::ChooseAccount>{"ChooseAccount", codeReadableAccounts},
+                When<step::EnterPassword>{"EnterPassword"},
+                When<step::AcquireAuthorization>{"AcquireAuthorization"},
+                When<step::EnterOauthCode>{"EnterOauthCode"},
+                When<step::SignInSuccess>{"LoginSuccess"},
+                When<step::Failure>{"LoginFailure"});
+}
+
+void codeJson(JsonCoder& json, EnrollmentProcess& process)
+{
+    codeProcess(json, process,
+                When<step::SetPhone>{"SetPhone"},
+                When<step::ConfirmPhone>{"ConfirmPhone"},
+                When<step::SetPassword>{"SetPassword"},
+                When<step::SuggestAccount>{"SuggestAccount"},
+                When<step::SetEmail>{"SetEmail"},
+                When<step::ConfirmEmail>{"ConfirmEmail"},
+                When<step::AcquireAuthorization>{"AcquireAuthorization", noKeys},
+                When<step::SignInSuccess>{"EnrollmentSuccess"},
+                When<step::Failure>{"EnrollmentFailure"});
+}
+
+void codeJson(JsonCoder& json, MigrationProcess& process)
+{
+    codeProcess(json, process,
+                When<step::PickOrSetPhone>{"SetPhone"},
+                When<step::ConfirmPhone>{"ConfirmPhone"},
+                When<step::SetPassword>{"SetPassword"},
+                When<step::PickOrSetEmail>{"SetEmail"},
+                When<step::ConfirmEmail>{"ConfirmEmail"},
+                When<step::SetDrumveldToken>{"SetDrumveldToken"},
+                When<step::AcquireAuthorization>{"AcquireAuthorization"},
+                When<step::SignInSuccess>{"MigrationSuccess"},
+                When<step::Failure>{"MigrationFailure"});
+}
+
+void codeJson(JsonCoder& json, PasswordRecoveryProcess& process)
+{
+    codeProcess(json, process,
+                When<step::EnterPhone>{"EnterPhone"},
+                When<step::ChooseAccount>{"ChooseAccount"},
+                When<step::ConfirmPhone>{"ConfirmPhone"},
+                When<step::ConfirmEmail>{"ConfirmEmail"},
+                When<step::SetPassword>{"SetPassword", noKeys},
+                When<step::RecoverySuccess>{"Success"},
+                When<step::Failure>{"Failure"});
+}
+
+void codeJson(JsonCoder& json, ChangeEmailProcess& process)
+{
+    codeProcess(json, process,
+                When<step::EnterPassword>{"EnterPassword", noKeys},
+                When<step::ConfirmPhone>{"ConfirmPhone"},
+                When<step::ConfirmEmail>{"ConfirmEmail", codeChangedEmail},
+                When<step::SetEmail>{"SetEmail", noKeys},
+                When<step::Success>{"Success"},
+                When<step::Failure>{"Failure"});
+}
+
+void codeJson(JsonCoder& json, ChangePasswordProcess& process)
+{
+    codeProcess(json, process,
+                When<step::ConfirmEmail>{"ConfirmEmail"},
+                When<step::ConfirmPhone>{"ConfirmPhone"},
+                When<step::SetPassword>{"SetPassword", noKeys},
+                When<step::EnterPassword>{"EnterPassword", noKeys},
+                When<step::Success>{"Success"},
+                When<step::Failure>{"Failure"});
+}
+
+void codeJson(JsonCoder& json, ChangePhoneProcess& process)
+{
+    codeProcess(json, process,
+                When<step::ConfirmPhone>{"ConfirmPhone", codeChangedPhone},
+                When<step::SetPhone>{"SetPhone", codeCountriesAlone},
+                When<step::Success>{"Success"},
+                When<step::Failure>{"Failure"});
+}
+
+void codeJson(JsonCoder& json, ConnectSocialAccountProcess& process)
+{
+    codeProcess(json, process,
+                When<step::EnterOauthCode>{"EnterOauthCode"},
+                When<step::Success>{"Success"},
+                When<step::Failure>{"Failure"});
+}
+// clang-format on
+
+template <ProcessType kind, class Step>
+Process::Process(const ProcessOf<kind, Step>& process)
+    : m_id{kind, process.id}
+    , m_expireAt(process.expireAt)
+    , m_addToBackStack(process.addToBackStack)
+    , m_step(std::visit([](const auto& step) { return std::make_shared<const ProcessStep>(step); }, process.step))
+{
+}
+
+template Process::Process(const LoginProcess&);
+template Process::Process(const EnrollmentProcess&);
+template Process::Process(const MigrationProcess&);
+template Process::Process(const PasswordRecoveryProcess&);
+template Process::Process(const ChangeEmailProcess&);
+template Process::Process(const ChangePasswordProcess&);
+template Process::Process(const ChangePhoneProcess&);
+template Process::Process(const ConnectSocialAccountProcess&);
+
+std::optional<QString> Process::accessToken() const
+{
+    const auto* success = stepAs<step::SignInSuccess>();
+    return success ? std::optional(success->accessToken) : std::nullopt;
+}
+
+std::optional<BindSocialAccountResult> Process::bindSocialAccountResult() const
+{
+    const auto* success = stepAs<step::SignInSuccess>();
+    return success ? success->bindSocialAccountResult : std::nullopt;
+}
+
+std::optional<ProcessFailureError> Process::failureError() const
+{
+    const auto* failure = stepAs<step::Failure>();
+    return failure ? std::optional(failure->error) : std::nullopt;
+}
+
+} // namespace quorvex

@@ -1,0 +1,230 @@
+#include "Platform/Rest/Connection.h"
+
+#include <Quorvex/TransportError.h>
+
+#include <QNetworkReply>
+#include <QSslConfiguration>
+
+#include <condition_variable>
+#include <mutex>
+
+namespace quorvex::rest {
+
+using namespace std::chrono_literals;
+
+/// Qt cannot pause between a handshake and the request. We hold the network thread this long for the handler, which
+/// covers an answer by way of another thread; for a slower one we hang up, and dial again when it comes.
+static constexpr auto patienceWithHandler = 250ms;
+
+/// A handler's answer, which may come from any thread at any time.
+class Verdict {
+public:
+    void give(bool isTrusted)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_isTrusted)
+            return;
+        m_isTrusted = isTrusted;
+        m_given.notify_all();
+        if (m_listener)
+            m_listener(isTrusted);
+    }
+
+    /// The answer, if it comes in time. Otherwise `listener` gets it later, unless `stopListening` is called first.
+    std::optional<bool> waitBriefly(std::function<void(bool)> listener)
+    {
+        std::unique_lock lock(m_mutex);
+        if (!m_given.wait_for(lock, patienceWithHandler, [this] { return m_isTrusted.has_value(); }))
+            m_listener = std::move(listener);
+        return m_isTrusted;
+    }
+
+    void stopListening()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_listener = nullptr;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_given;
+    std::optional<bool> m_isTrusted;
+    std::function<void(bool)> m_listener;
+};
+
+namespace {
+
+std::shared_ptr<Verdict> ask(const AuthenticationChallengeHandler& handler, const AuthenticationChallenge& challenge)
+{
+    auto verdict = std::make_shared<Verdict>();
+    (*handler.function())(challenge, [verdict, isValid = challenge.errors.isEmpty()](AuthChallengeDisposition answer) {
+        verdict->give(answer == AuthChallengeDisposition::useCredential
+                      || (answer == AuthChallengeDisposition::performDefaultHandling && isValid));
+    });
+    return verdict;
+}
+
+QUrl serverOf(const QUrl& url)
+{
+    return url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
+}
+
+QNetworkRequest makeNetworkRequest(const HttpRequest& request)
+{
+    QNetworkRequest made(request.url);
+    made.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    made.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    made.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    // With HTTP/2, Qt may send the request before the handshake can be refused.
+    made.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    for (auto header = request.headers.cbegin(); header != request.headers.cend(); ++header) {
+        // A null array would remove the header, where an empty value is meant.
+        made.setRawHeader(header.key().toUtf8(), header->isEmpty() ? QByteArray("") : header->toUtf8());
+    }
+    return made;
+}
+
+/// Qt also calls a 4xx or 5xx status an error; those codes start at `ContentAccessDenied`.
+bool hasWholeAnswer(const QNetworkReply& reply)
+{
+    const auto error = reply.error();
+    const bool isAboutStatus = error >= QNetworkReply::ContentAccessDenied && error != QNetworkReply::ProtocolFailure;
+    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()
+           && (error == QNetworkReply::NoError || isAboutStatus);
+}
+
+Result<HttpResponse> readAnswer(QNetworkReply& reply)
+{
+    if (!hasWholeAnswer(reply)) {
+        const bool isUntrusted = reply.error() == QNetworkReply::SslHandshakeFailedError;
+        return Error(
+            TransportError{isUntrusted ? TransportError::Code::untrustedServer : TransportError::Code::connectionFailed,
+                           reply.errorString()});
+    }
+    HttpResponse response{.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                          .body = reply.readAll()};
+    for (const auto& [name, value] : reply.rawHeaderPairs())
+        response.headers.insert(QString::fromLatin1(name).toLower(), QString::fromUtf8(value));
+    return response;
+}
+
+} // namespace
+
+Connection::Connection(const HttpRequest& request, QObject* parent)
+    : QObject(parent)
+    , m_server(serverOf(request.url))
+    , m_hasHandler(request.challengeHandler)
+    , m_handler(request.challengeHandler.function())
+{
+    m_idleTimer.setInterval(2min);
+    m_idleTimer.callOnTimeout(this, &Connection::close);
+}
+
+Connection::~Connection()
+{
+    if (m_awaitedVerdict)
+        m_awaitedVerdict->stopListening();
+    dropReply();
+}
+
+bool Connection::serves(const HttpRequest& request) const
+{
+    return !m_isClosed && !isOrphaned() && m_server == serverOf(request.url)
+           && m_handler.lock() == request.challengeHandler.function();
+}
+
+void Connection::send(const HttpRequest& request, Completion<HttpResponse> completion)
+{
+    m_idleTimer.stop();
+    m_request = request;
+    m_completion = std::move(completion);
+    transmit();
+}
+
+void Connection::close()
+{
+    m_isClosed = true;
+    m_completion = nullptr;
+    dropReply();
+    deleteLater();
+}
+
+void Connection::transmit()
+{
+    const QNetworkRequest request = makeNetworkRequest(m_request);
+    m_reply = m_request.method == HttpMethod::post ? m_manager.post(request, m_request.body)
+                                                   : m_manager.sendCustomRequest(request, verbOf(m_request.method));
+    connect(m_reply, &QNetworkReply::finished, this, &Connection::didFinishReply);
+    if (!m_hasHandler)
+        return;
+
+    // The handshake may finish in spite of its errors: `checkTrust` has the last word, before anything is sent.
+    m_sslErrors.clear();
+    connect(m_reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError>& errors) {
+        m_sslErrors = errors;
+        m_reply->ignoreSslErrors(errors);
+    });
+    connect(m_reply, &QNetworkReply::encrypted, this, &Connection::checkTrust);
+}
+
+void Connection::checkTrust()
+{
+    const AuthenticationChallenge challenge{.host = m_server.host(),
+                                            .port = m_server.port(443),
+                                            .certificateChain = m_reply->sslConfiguration().peerCertificateChain(),
+                                            .errors = std::exchange(m_sslErrors, {})};
+    if (std::exchange(m_acceptedChain, std::nullopt) == challenge.certificateChain)
+        return;
+
+    const auto verdict = ask(m_request.challengeHandler, challenge);
+    const auto isTrusted = verdict->waitBriefly([this, chain = challenge.certificateChain](bool isAccepted) {
+        QMetaObject::invokeMethod(
+            this, [=, this] { didAnswerLate(isAccepted, chain); }, Qt::QueuedConnection);
+    });
+    if (!isTrusted) {
+        m_awaitedVerdict = verdict;
+        dropReply();
+    } else if (!*isTrusted) {
+        refuseServer();
+    }
+}
+
+void Connection::didAnswerLate(bool isTrusted, const QList<QSslCertificate>& chain)
+{
+    if (m_isClosed)
+        return;
+    if (!isTrusted)
+        return refuseServer();
+    m_acceptedChain = chain;
+    m_manager.clearConnectionCache();
+    transmit();
+}
+
+void Connection::dropReply()
+{
+    if (QNetworkReply* reply = std::exchange(m_reply, nullptr)) {
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void Connection::didFinishReply()
+{
+    complete(readAnswer(*m_reply));
+}
+
+void Connection::refuseServer()
+{
+    complete(Error(TransportError{TransportError::Code::untrustedServer, "the server's certificate was refused"}));
+}
+
+void Connection::complete(const Result<HttpResponse>& result)
+{
+    dropReply();
+    m_request = {};
+    m_idleTimer.start();
+    std::exchange(m_completion, nullptr)(result);
+}
+
+} // namespace quorvex::rest

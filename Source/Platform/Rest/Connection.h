@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Platform/Rest/Http.h"
+
+#include <Quorvex/Error.h>
+
+#include <QNetworkAccessManager>
+#include <QTimer>
+
+namespace quorvex::rest {
+
+class Verdict;
+
+/// One kept connection to one server, vouched for by one challenge handler, carrying one request at a time.
+///
+/// Qt reports a handshake only to the request that is waiting on it. A manager that is given several requests opens
+/// spare sockets that nobody is told about, and would later send over them unchecked. Hence one manager per connection,
+/// and no reuse after a failure.
+class Connection final : public QObject {
+public:
+    /// A connection to the server of `request`, for its handler. It closes itself after two idle minutes.
+    Connection(const HttpRequest& request, QObject* parent);
+    ~Connection() override;
+
+    [[nodiscard]] bool serves(const HttpRequest& request) const;
+    [[nodiscard]] bool isBusy() const { return m_completion != nullptr; }
+    /// Whether its challenge handler is gone, so that no request can ask for it again.
+    [[nodiscard]] bool isOrphaned() const { return m_hasHandler && m_handler.expired(); }
+
+    /// Calls `completion` once, from the event loop, unless the connection is closed first.
+    void send(const HttpRequest& request, Completion<HttpResponse> completion);
+
+    /// Drops whatever is under way, and deletes the connection later.
+    void close();
+
+private:
+    void transmit();
+    void checkTrust();
+    void didAnswerLate(bool isTrusted, const QList<QSslCertificate>& chain);
+    void dropReply();
+    void didFinishReply();
+    void refuseServer();
+    void complete(const Result<HttpResponse>& result);
+
+    const QUrl m_server;
+    const bool m_hasHandler;
+    const std::weak_ptr<const AuthenticationChallengeHandler::Function> m_handler;
+    QNetworkAccessManager m_manager;
+    QTimer m_idleTimer;
+    bool m_isClosed = false;
+
+    HttpRequest m_request;
+    Completion<HttpResponse> m_completion;
+    QNetworkReply* m_reply = nullptr;
+    QList<QSslError> m_sslErrors;
+    std::shared_ptr<Verdict> m_awaitedVerdict;
+    /// What the handler accepted too late for the socket that it was asked about. Good for the next handshake only.
+    std::optional<QList<QSslCertificate>> m_acceptedChain;
+};
+
+} // namespace quorvex::rest

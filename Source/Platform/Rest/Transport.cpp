@@ -1,0 +1,164 @@
+#include "Platform/Rest/Transport.h"
+
+#include "Platform/Rest/Connection.h"
+
+#include <Quorvex/TransportError.h>
+
+#include <QCoreApplication>
+#include <QSslConfiguration>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <list>
+#include <mutex>
+
+namespace quorvex::rest {
+namespace {
+
+constexpr int maximumConnectionsPerServer = 6;
+
+/// Gives each request a connection of its own server and handler, or has it wait for one. Lives on the network thread.
+class ConnectionPool final : public QObject {
+public:
+    void add(HttpRequest request, const Promise<HttpResponse>& outcome)
+    {
+        QSslConfiguration::defaultConfiguration(); // Loading TLS the first time is not the server's delay.
+        const auto exchange = m_exchanges.emplace(m_exchanges.end());
+        exchange->request = std::move(request);
+        exchange->outcome = outcome;
+        exchange->deadline.setTimerType(Qt::PreciseTimer);
+        exchange->deadline.callOnTimeout(this, [this, exchange] {
+            finish(exchange, Error(TransportError{TransportError::Code::timedOut, "the request timed out"}));
+        });
+        exchange->deadline.start(exchange->request.timeout);
+        startWaitingExchanges();
+    }
+
+private:
+    struct Exchange {
+        HttpRequest request;
+        Promise<HttpResponse> outcome;
+        QTimer deadline;
+        Connection* connection = nullptr;
+    };
+    using Exchanges = std::list<Exchange>;
+
+    void startWaitingExchanges()
+    {
+        for (auto exchange = m_exchanges.begin(); exchange != m_exchanges.end(); ++exchange) {
+            if (exchange->connection)
+                continue;
+            exchange->connection = freeConnectionFor(exchange->request);
+            if (exchange->connection) {
+                exchange->connection->send(exchange->request, [this, exchange](const Result<HttpResponse>& result) {
+                    finish(exchange, result);
+                });
+            }
+        }
+    }
+
+    Connection* freeConnectionFor(const HttpRequest& request)
+    {
+        int busy = 0;
+        for (QObject* child : children()) {
+            auto* connection = static_cast<Connection*>(child);
+            if (connection->isOrphaned())
+                connection->close();
+            if (!connection->serves(request))
+                continue;
+            if (!connection->isBusy())
+                return connection;
+            ++busy;
+        }
+        return busy < maximumConnectionsPerServer ? new Connection(request, this) : nullptr;
+    }
+
+    void finish(Exchanges::iterator exchange, const Result<HttpResponse>& result)
+    {
+        if (result.isLeft() && exchange->connection)
+            exchange->connection->close();
+        const Promise<HttpResponse> outcome = exchange->outcome;
+        m_exchanges.erase(exchange);
+        outcome.resolve(result);
+        startWaitingExchanges();
+    }
+
+    Exchanges m_exchanges;
+};
+
+/// The thread that owns every Qt network object. It starts with the first request and ends with the application object.
+class NetworkThread {
+public:
+    static NetworkThread& instance()
+    {
+        static auto* const thread = new NetworkThread;
+        return *thread;
+    }
+
+    /// False when there is no application object, and so no event loop to be had.
+    bool post(const HttpRequest& request, const Promise<HttpResponse>& outcome)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_hasStopped || !QCoreApplication::instance())
+            return false;
+        if (!m_pool)
+            start();
+        return QMetaObject::invokeMethod(
+            m_pool, [pool = m_pool, request, outcome] { pool->add(request, outcome); }, Qt::QueuedConnection);
+    }
+
+private:
+    void start()
+    {
+        m_thread.setObjectName("Quorvex network");
+        m_pool = new ConnectionPool;
+        m_pool->moveToThread(&m_thread);
+        QObject::connect(&m_thread, &QThread::finished, m_pool, &QObject::deleteLater);
+        m_thread.start();
+        qAddPostRoutine([] { instance().stop(); });
+    }
+
+    void stop()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_hasStopped = true;
+        }
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    std::mutex m_mutex;
+    QThread m_thread;
+    ConnectionPool* m_pool = nullptr;
+    bool m_hasStopped = false;
+};
+
+/// Qt passes line breaks through, which would let a value add headers of its own.
+bool isSafeHeaderValue(const QString& value)
+{
+    return !value.contains('\r') && !value.contains('\n') && !value.contains(QChar::Null);
+}
+
+Promise<HttpResponse> refuse(const QString& why)
+{
+    return Promise<HttpResponse>::left(TransportError{TransportError::Code::invalidRequest, why});
+}
+
+} // namespace
+
+Promise<HttpResponse> send(HttpRequest request)
+{
+    if (request.url.scheme() != "https" && request.url.scheme() != "http")
+        return refuse("the address is no web address");
+    if (!std::all_of(request.headers.cbegin(), request.headers.cend(), isSafeHeaderValue))
+        return refuse("a header value holds a line break or a NUL");
+
+    Promise<HttpResponse> outcome;
+    if (!NetworkThread::instance().post(request, outcome))
+        return refuse("there is no QCoreApplication");
+    return outcome;
+}
+
+} // namespace quorvex::rest
