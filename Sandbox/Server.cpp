@@ -1,0 +1,175 @@
+#include "Server.h"
+
+#include <httplib.h>
+#include <netinet/tcp.h>
+
+#include <csignal>
+#include <list>
+#include <sstream>
+#include <system_error>
+
+namespace quorvex::sandbox {
+namespace {
+
+constexpr char certifiedNames[] = "IP:127.0.0.1,DNS:localhost,DNS:www.localhost,DNS:esia.localhost,DNS:sber.localhost,"
+                                  "DNS:drumveld.localhost,DNS:*.drumveld.localhost";
+
+void switchOn(int socket, int level, int option)
+{
+    const int on = 1;
+    setsockopt(socket, level, option, &on, sizeof on);
+}
+
+/// Lets a write to a closed connection fail instead of ending the program, here and in the threads started from here.
+void blockBrokenPipeSignal()
+{
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+}
+
+/// httplib decodes and trims header values and drops empty ones; tests need them as they were sent.
+Headers rawHeaders(const std::string& request)
+{
+    Headers headers;
+    std::istringstream lines(request.substr(request.find('\n') + 1));
+    for (std::string line; std::getline(lines, line, '\r') && line.find(':') != std::string::npos; lines.ignore()) {
+        const size_t colon = line.find(':');
+        headers.emplace_back(line.substr(0, colon), line.substr(colon + (line[colon + 1] == ' ' ? 2 : 1)));
+    }
+    return headers;
+}
+
+/// One TLS connection. httplib parses and formats HTTP, but the socket stays ours: its own loop polls while idle,
+/// is slow to stop, and cannot break an answer off.
+class Connection final : httplib::Server, httplib::Stream {
+public:
+    Connection(int socket, SSL_CTX* context, const sandbox::Server::Handler& handler)
+        : m_socket(socket)
+        , m_tls(SSL_new(context), SSL_free)
+        , m_handler(handler)
+    {
+        const std::string anyPath = R"([\s\S]*)";
+        const Handler handle = [this](const auto& request, auto& response) { respond(request, response); };
+        Get(anyPath, handle).Post(anyPath, handle).Put(anyPath, handle).Patch(anyPath, handle).Delete(anyPath, handle);
+        set_keep_alive_max_count(std::numeric_limits<int>::max()).set_keep_alive_timeout(24L * 60 * 60);
+    }
+
+    void serve()
+    {
+        if (!m_tls || !SSL_set_fd(m_tls.get(), m_socket) || SSL_accept(m_tls.get()) != 1)
+            return;
+        const auto noCompression = [](httplib::Request& request) { request.headers.erase("Accept-Encoding"); };
+        for (bool isLast = false; !isLast && process_request(*this, false, isLast, noCompression) && flush();)
+            m_received.clear();
+    }
+
+private:
+    void respond(const httplib::Request& request, httplib::Response& response)
+    {
+        m_reply = m_handler({{request.method, request.target, rawHeaders(m_received), request.body},
+                             request.target.substr(0, request.target.find('?')),
+                             {request.params.begin(), request.params.end()}});
+        response.status = m_reply.answer.status;
+        response.body = m_reply.answer.body;
+        response.headers.insert(m_reply.answer.headers.begin(), m_reply.answer.headers.end());
+        if (!response.has_header("Content-Type"))
+            response.set_header("Content-Type", "application/json");
+    }
+
+    /// Sends the answer in one piece, and tells whether the connection goes on.
+    bool flush()
+    {
+        const Reply reply = std::exchange(m_reply, {});
+        std::string bytes = std::exchange(m_unsent, {});
+        if (reply.delivery == Delivery::Drop)
+            return false;
+        if (reply.delivery == Delivery::CutOff)
+            bytes.resize(bytes.size() - std::clamp<size_t>(reply.answer.body.size() / 2, 1, bytes.size()));
+        return SSL_write(m_tls.get(), bytes.data(), static_cast<int>(bytes.size())) > 0
+               && reply.delivery == Delivery::Whole;
+    }
+
+    ssize_t read(char* bytes, size_t size) override
+    {
+        const int count = SSL_read(m_tls.get(), bytes, static_cast<int>(size));
+        if (count <= 0)
+            return -1;
+        m_received.append(bytes, count);
+        return count;
+    }
+
+    ssize_t write(const char* bytes, size_t size) override
+    {
+        m_unsent.append(bytes, size);
+        return static_cast<ssize_t>(size);
+    }
+
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+    void get_remote_ip_and_port(std::string&, int&) const override {}
+    void get_local_ip_and_port(std::string&, int&) const override {}
+    socket_t socket() const override { return m_socket; }
+
+    int m_socket;
+    std::unique_ptr<SSL, decltype(&SSL_free)> m_tls;
+    const sandbox::Server::Handler& m_handler;
+    std::string m_received;
+    std::string m_unsent;
+    Reply m_reply;
+};
+
+} // namespace
+
+Server::Worker::~Worker()
+{
+    shutdown(socket, SHUT_RDWR);
+    if (thread.joinable())
+        thread.join();
+    close(socket);
+}
+
+Server::Server(int port)
+    : m_tls(certifiedNames)
+{
+    const int listener = m_listener.socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    switchOn(listener, SOL_SOCKET, SO_REUSEADDR);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    socklen_t size = sizeof address;
+    if (bind(listener, generic, size) || listen(listener, SOMAXCONN) || getsockname(listener, generic, &size))
+        throw std::system_error(errno, std::generic_category(), "cannot listen on port " + std::to_string(port));
+    m_port = ntohs(address.sin_port);
+}
+
+void Server::start(Handler handler)
+{
+    m_handler = std::move(handler);
+    m_listener.thread = std::thread(&Server::acceptConnections, this);
+}
+
+void Server::acceptConnections()
+{
+    blockBrokenPipeSignal();
+    std::list<Worker> workers;
+    while (true) {
+        const int socket = accept4(m_listener.socket, nullptr, nullptr, SOCK_CLOEXEC);
+        if (socket < 0 && errno == EINVAL) // The listener was shut down.
+            return;
+        workers.remove_if([](const Worker& worker) { return worker.finished.load(); });
+        if (socket < 0)
+            continue;
+        ++m_connectionCount;
+        switchOn(socket, IPPROTO_TCP, TCP_NODELAY);
+        Worker& worker = workers.emplace_back();
+        worker.socket = socket;
+        worker.thread = std::thread([this, &worker] {
+            Connection(worker.socket, m_tls.context.get(), m_handler).serve();
+            shutdown(worker.socket, SHUT_RDWR);
+            worker.finished = true;
+        });
+    }
+}
+
+} // namespace quorvex::sandbox
