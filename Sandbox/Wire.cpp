@@ -150,7 +150,9 @@ Json countryCallingCodes()
 {
     Json codes;
     for (const Country& country : countries)
-        codes.push_back({{"phonePrefix", country.prefix}, {"countryCode", country.code}, {"title", country.title}});
+        codes.push_back({{"phonePrefix", "+" + std::string(country.prefix)},
+                         {"countryCode", country.code},
+                         {"title", country.title}});
     return codes;
 }
 
