@@ -43,7 +43,7 @@ std::string drawImage(const std::string& name)
 {
     constexpr std::array<std::array<int, 3>, 5> palette = {
         {{91, 76, 219}, {14, 148, 136}, {226, 106, 44}, {37, 120, 220}, {200, 62, 126}}};
-    const auto& colour = palette[std::accumulate(name.begin(), name.end(), 0U) % palette.size()];
+    const auto& colour = palette[std::accumulate(name.begin(), name.end(), name.size()) % palette.size()];
     const bool isAvatar = name.starts_with("avatar");
 
     std::string rows;

@@ -11,7 +11,15 @@ void Process::answer(const std::string& action, const Json& body)
     if (answered == steps.rend())
         throw ruleViolation("InvalidStep");
 
-    Step next = answered->actions.at(action)(body);
+    // A refused answer leaves nothing behind: the current step would otherwise confirm what it never asked about.
+    const Account draftBefore = draft;
+    Step next;
+    try {
+        next = answered->actions.at(action)(body);
+    } catch (const Refusal&) {
+        draft = draftBefore;
+        throw;
+    }
     steps.erase(answered->addToBackStack ? answered.base() : answered.base() - 1, steps.end());
     if (next.actions.empty())
         steps.clear();
