@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Platform/Kit/Image.h"
+
+#include <functional>
+#include <vector>
+
+namespace quorvex::kit {
+
+/// A row of a list. What is empty is left out; all texts are plain.
+struct ListRow {
+    enum class Accessory { none, disclosure, checkmark, link };
+
+    /// For `ListView::updateRow`, and for accessibility.
+    QString identifier;
+    /// Small capitals above the title: the name of the value that the title shows.
+    QString caption;
+    /// Beside an icon, title and subtitle keep to one line each; otherwise they wrap.
+    QString title;
+    QString subtitle;
+    /// Round, at the left; or `iconText` in its place.
+    Image icon;
+    QString iconText;
+    /// A strip of small logos at the right.
+    Image picture;
+    /// A pill at the right that names what a press on the row does.
+    QString tag;
+    bool isTagFaded = false;
+    Accessory accessory = Accessory::none;
+    /// Shows the title in the secondary colour, as for a value that cannot be changed.
+    bool isDimmed = false;
+    /// Without it the row is neither highlighted nor pressed.
+    std::function<void()> onPress;
+    /// Called once, when the row first comes into view: the moment to fetch its images.
+    std::function<void()> onDisplay;
+};
+
+struct ListSection {
+    /// Without a title there is no header.
+    QString title;
+    QString identifier;
+    std::vector<ListRow> rows;
+};
+
+} // namespace quorvex::kit

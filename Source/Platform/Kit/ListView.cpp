@@ -1,0 +1,185 @@
+#include "Platform/Kit/ListView.h"
+
+#include "Platform/Async/MainThread.h"
+#include "Platform/Kit/ListRowPainting.h"
+#include "Platform/Kit/UserAction.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QStyledItemDelegate>
+
+namespace quorvex::kit {
+
+class ListView::Model final : public QAbstractListModel {
+public:
+    struct Item {
+        ListRow row;
+        bool isHeader = false;
+
+        [[nodiscard]] int height(int width) const { return isHeader ? sectionHeaderHeight : rowHeight(row, width); }
+    };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    void setSections(std::vector<ListSection> sections)
+    {
+        beginResetModel();
+        items.clear();
+        for (ListSection& section : sections) {
+            if (!section.title.isEmpty())
+                items.push_back({{.identifier = section.identifier, .title = section.title}, true});
+            for (ListRow& row : section.rows)
+                items.push_back({std::move(row)});
+        }
+        endResetModel();
+    }
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(items.size());
+    }
+
+    [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() && items.at(index.row()).row.onPress ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override
+    {
+        const ListRow& row = items.at(index.row()).row;
+        if (role == Qt::UserRole)
+            return row.identifier;
+        if (role == Qt::CheckStateRole && row.accessory == ListRow::Accessory::checkmark)
+            return Qt::Checked;
+        if (role != Qt::DisplayRole)
+            return {};
+        QStringList texts{row.caption, row.title, row.subtitle, row.tag};
+        texts.removeAll(QString());
+        return texts.join(u'\n');
+    }
+
+    std::vector<Item> items;
+};
+
+class ListView::Delegate final : public QAbstractItemDelegate {
+public:
+    explicit Delegate(ListView* list)
+        : QAbstractItemDelegate(list)
+        , m_list(list)
+    {
+    }
+
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        return {m_list->width(), m_list->m_model->items.at(index.row()).height(m_list->width())};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        Model::Item& item = m_list->m_model->items.at(index.row());
+        if (item.isHeader)
+            return paintSectionHeader(*painter, option.rect, item.row.title, m_list);
+
+        const QRect plate = option.rect.adjusted(12, 0, -12, 0);
+        if (item.row.onPress && option.state.testFlag(QStyle::State_MouseOver))
+            fillRounded(*painter, plate, controlRadius, color(Color::fill, m_list));
+        if (option.state.testFlag(QStyle::State_HasFocus) && showsFocus(m_list))
+            strokeRounded(*painter, plate, controlRadius, color(Color::tint, m_list));
+        paintRow(*painter, option.rect, item.row, m_list);
+        if (item.row.onDisplay)
+            postToMain(m_list, std::exchange(item.row.onDisplay, {}));
+    }
+
+private:
+    ListView* m_list;
+};
+
+ListView::ListView()
+    : m_model(new Model(this))
+{
+    setModel(m_model);
+    setItemDelegate(new Delegate(this));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(ScrollPerPixel);
+    setSelectionMode(NoSelection);
+    setEditTriggers(NoEditTriggers);
+    setResizeMode(Adjust);
+    setWordWrap(true);
+    setFocusPolicy(Qt::NoFocus);
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_Hover);
+    connect(this, &QListView::clicked, this, &ListView::press);
+}
+
+void ListView::setSections(std::vector<ListSection> sections)
+{
+    m_model->setSections(std::move(sections));
+    const bool isPressable =
+        std::ranges::any_of(m_model->items, [](const Model::Item& item) { return bool(item.row.onPress); });
+    setFocusPolicy(isPressable ? Qt::TabFocus : Qt::NoFocus);
+    updateGeometry();
+}
+
+void ListView::setRows(std::vector<ListRow> rows)
+{
+    setSections({{.rows = std::move(rows)}});
+}
+
+void ListView::updateRow(const QString& identifier, const std::function<void(ListRow&)>& change)
+{
+    const auto item = std::ranges::find_if(m_model->items, [&](const Model::Item& candidate) {
+        return !candidate.isHeader && candidate.row.identifier == identifier;
+    });
+    if (item == m_model->items.end())
+        return;
+    const int oldHeight = item->height(width());
+    change(item->row);
+    if (item->height(width()) != oldHeight) {
+        scheduleDelayedItemsLayout();
+        updateGeometry();
+    }
+    update(m_model->index(static_cast<int>(item - m_model->items.begin())));
+}
+
+int ListView::heightForWidth(int width) const
+{
+    int height = 0;
+    for (const Model::Item& item : m_model->items)
+        height += item.height(width);
+    return height;
+}
+
+void ListView::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool isPress = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    // Until the user has moved with the keys, no row shows as the current one, and none is pressed unseen.
+    if (isPress && showsFocus(this) && !event->isAutoRepeat())
+        return press(currentIndex());
+    if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Home && key != Qt::Key_End)
+        return event->ignore();
+    if (showsFocus(this) || !currentIndex().isValid())
+        QListView::keyPressEvent(event);
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    update(currentIndex());
+}
+
+void ListView::scrollTo(const QModelIndex& index, ScrollHint)
+{
+    const QRect row = visualRect(index);
+    for (QWidget* ancestor = parentWidget(); ancestor && showsFocus(this); ancestor = ancestor->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(ancestor))
+            return area->ensureVisible(0, mapTo(area->widget(), row.center()).y(), 0, row.height());
+    }
+}
+
+void ListView::press(const QModelIndex& index)
+{
+    if (index.isValid())
+        reportUserAction(this, m_model->items.at(index.row()).row.onPress);
+}
+
+} // namespace quorvex::kit

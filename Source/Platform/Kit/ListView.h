@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Platform/Kit/ListRow.h"
+#include "Platform/Kit/Stack.h"
+#include "Platform/Kit/Text.h"
+
+#include <QListView>
+
+namespace quorvex::kit {
+
+/// Rows in sections, for a content view: the list is as high as its rows and scrolls with the screen. Rows are no
+/// widgets, and only those in view are painted.
+class ListView : public Wrapping<QListView>, public EdgeToEdge {
+public:
+    ListView();
+
+    void setSections(std::vector<ListSection> sections);
+    void setRows(std::vector<ListRow> rows);
+    /// Changes the first row with that identifier in place, if there is one.
+    void updateRow(const QString& identifier, const std::function<void(ListRow&)>& change);
+
+    [[nodiscard]] int heightForWidth(int width) const override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override {}
+    void scrollTo(const QModelIndex& index, ScrollHint hint) override;
+
+private:
+    class Model;
+    class Delegate;
+
+    void press(const QModelIndex& index);
+
+    Model* m_model;
+};
+
+} // namespace quorvex::kit

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <Quorvex/PresentableNotification.h>
+#include <Quorvex/Ui/ViewController.h>
+
+namespace quorvex::kit {
+
+/// Shows a notification in front of the sheet of `origin`: as a toast, which replaces an earlier one and leaves by
+/// itself, or as an alert if it asks for that or offers actions.
+void presentNotification(ViewController& origin, const PresentableNotification& notification);
+
+} // namespace quorvex::kit

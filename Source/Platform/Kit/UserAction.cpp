@@ -1,0 +1,23 @@
+#include "Platform/Kit/UserAction.h"
+
+#include "Platform/Async/MainThread.h"
+#include "Platform/Kit/Cover.h"
+
+#include <QVariant>
+
+namespace quorvex::kit {
+
+void reportUserAction(QWidget* control, std::function<void()> handler)
+{
+    static constexpr const char* isUnderWay = "quorvexActionIsUnderWay";
+    if (!handler || control->property(isUnderWay).toBool() || !isReachable(control))
+        return;
+    control->setProperty(isUnderWay, true);
+    postToMain(control, [control, handler = std::move(handler)] {
+        control->setProperty(isUnderWay, false);
+        if (isReachable(control))
+            handler();
+    });
+}
+
+} // namespace quorvex::kit

@@ -1,0 +1,45 @@
+#include "Support/PrivateHome.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+// What these libraries keep until the process ends is not ours to free.
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
+{
+    return "leak:libfontconfig\nleak:libQt6WebEngineCore\nleak:libnss\nleak:libnspr\nleak:libdbus\nleak:_dri.so\n";
+}
+
+namespace {
+
+/// Keeps the sheets that one test leaves open from the next.
+class SheetSweeper final : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->windowType() == Qt::Dialog)
+                window->deleteLater();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    const quorvex::test::PrivateHome home;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The web engine refuses to start as root with its own sandbox on.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox " + qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"));
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    const QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    testing::UnitTest::GetInstance()->listeners().Append(new SheetSweeper);
+    return RUN_ALL_TESTS();
+}
