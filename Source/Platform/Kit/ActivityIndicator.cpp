@@ -40,9 +40,12 @@ private:
         QColor veil = color(Color::background, this);
         veil.setAlphaF(m_opacity);
         painter.fillRect(rect(), veil);
+        // A plate keeps the ring clear of the text that shows through.
+        fillRounded(painter, ring().adjusted(-20, -20, 20, 20), cardRadius, color(Color::background, this));
 
         constexpr int perDegree = 16;
         painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(color(Color::fadeTint, this), 4));
         painter.drawEllipse(ring());
         painter.setPen(QPen(color(Color::tint, this), 4, Qt::SolidLine, Qt::RoundCap));
