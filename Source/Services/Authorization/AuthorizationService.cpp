@@ -1,6 +1,7 @@
 #include "Services/Authorization/AuthorizationService.h"
 
 #include "Platform/Async/WhileAlive.h"
+#include "Services/Encoding/Base64Url.h"
 
 #include <Quorvex/Deployment.h>
 
@@ -14,20 +15,15 @@ namespace {
 
 constexpr qsizetype keyMaterialSize = 32;
 
-QByteArray base64Url(const QByteArray& bytes)
-{
-    return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-}
-
 /// A compact JSON Web Signature (RFC 7515) with HS256.
 QByteArray makeJws(const QByteArray& keyId, const QJsonObject& payload, const QByteArray& key)
 {
     // Written by hand, since QJsonObject would put "alg" first.
     const QByteArray header = R"({"kid":")" + keyId + R"(","alg":"HS256"})";
     const QByteArray signingInput =
-        base64Url(header) + '.' + base64Url(QJsonDocument(payload).toJson(QJsonDocument::Compact));
+        base64UrlSafeString(header) + '.' + base64UrlSafeString(QJsonDocument(payload).toJson(QJsonDocument::Compact));
     return signingInput + '.'
-           + base64Url(QMessageAuthenticationCode::hash(signingInput, key, QCryptographicHash::Sha256));
+           + base64UrlSafeString(QMessageAuthenticationCode::hash(signingInput, key, QCryptographicHash::Sha256));
 }
 
 } // namespace
@@ -61,7 +57,7 @@ Promise<QString> AuthorizationService::getAuthorization() const
 QString AuthorizationService::generateToken(qint64 iat, const QByteArray& key) const
 {
     const QJsonObject payload{{"iat", iat}, {"sub", m_clientId}};
-    return m_clientSecret ? makeJws("2", payload, key) : base64Url(makeJws("1", payload, key).toHex());
+    return m_clientSecret ? makeJws("2", payload, key) : base64UrlSafeString(makeJws("1", payload, key).toHex());
 }
 
 std::optional<QByteArray> AuthorizationService::makeKey() const
