@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Platform/Web/Page.h"
+
+#include <QPointer>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+namespace quorvex::web {
+
+/// The web engine's objects for one web view, with a profile that lives in memory and serves no other.
+///
+/// They must not outlive the application object, so an engine that is still there by then is deleted with it:
+/// refer to one with a `QPointer`.
+class Engine final : public QObject {
+public:
+    explicit Engine(Page::NavigationFilter filter);
+    ~Engine() override;
+
+    [[nodiscard]] Page* page() { return &m_page; }
+    /// What shows the page. It stays the engine's, wherever it is put.
+    [[nodiscard]] QWidget* widget() const { return m_view; }
+
+private:
+    QWebEngineProfile m_profile;
+    Page m_page;
+    QPointer<QWebEngineView> m_view;
+};
+
+} // namespace quorvex::web

@@ -1,0 +1,132 @@
+#include "UIComponents/Image/ImageDownloadOperation.h"
+
+#include "Models/DateParser.h"
+#include "Platform/Rest/Transport.h"
+#include "UIComponents/Image/ImageDownloadLog.h"
+#include "UIComponents/Image/ImageDownloadService.h"
+
+#include <Quorvex/TransportError.h>
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace quorvex {
+namespace {
+
+constexpr std::chrono::seconds downloadTimeout{10};
+constexpr std::chrono::seconds defaultLifetime = std::chrono::days(30);
+constexpr int mostRedirects = 16;
+
+/// Bitmaps only: a drawing could pull in local files.
+QImage decodeBitmap(QByteArray data)
+{
+    static const QByteArrayList formats{"png", "jpeg", "gif", "webp", "bmp", "ico", "tiff"};
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    return formats.contains(reader.format()) ? reader.read() : QImage();
+}
+
+QDateTime expiryOf(const rest::HttpResponse& response)
+{
+    try {
+        return DateParser::parse(response.headers.value("expires"));
+    } catch (DateParserError) {
+        return QDateTime::currentDateTimeUtc().addSecs(defaultLifetime.count());
+    }
+}
+
+bool isRedirect(const rest::HttpResponse& response)
+{
+    return QList{301, 302, 303, 307, 308}.contains(response.status) && response.headers.contains("location");
+}
+
+} // namespace
+
+ImageDownloadOperation::ImageDownloadOperation(const Config& config, std::optional<DataCache> dataCache, QUrl url)
+    : m_url(std::move(url))
+    , m_dataCache(std::move(dataCache))
+    , m_identityService(rest::httpsUrlOfHost(config.host))
+    , m_challengeHandler(config.authenticationChallengeHandler)
+    , m_loggingEnabled(config.loggingEnabled)
+{
+}
+
+void ImageDownloadOperation::start(std::function<void()> didFinish)
+{
+    DispatchQueue::global().async([self = shared_from_this(), didFinish = std::move(didFinish)] {
+        if (self->answerFromCache())
+            return didFinish();
+        self->download().always([self, didFinish](const Result<QImage>& image) {
+            self->m_promise.resolve(image);
+            didFinish();
+        });
+    });
+}
+
+bool ImageDownloadOperation::answerFromCache() const
+{
+    const auto item = m_dataCache ? m_dataCache->getItem(cacheKey()) : std::nullopt;
+    if (!item)
+        return false;
+    const QImage image = decodeBitmap(item->data);
+    if (image.isNull()) {
+        m_dataCache->removeItem(cacheKey());
+        return false;
+    }
+    m_promise.resolveRight(image);
+    return item->expires > QDateTime::currentDateTimeUtc();
+}
+
+Promise<QImage> ImageDownloadOperation::download() const
+{
+    Promise<QImage> image;
+    get(m_url, QDeadlineTimer(downloadTimeout), mostRedirects)
+        .always([self = shared_from_this(), image](const auto& outcome) { image.resolve(self->didDownload(outcome)); });
+    return image;
+}
+
+Promise<rest::HttpResponse> ImageDownloadOperation::get(const QUrl& url, QDeadlineTimer deadline,
+                                                        int redirectsLeft) const
+{
+    using Answer = Promise<rest::HttpResponse>;
+    // The transport refuses all but http(s), and so does each step of a redirect.
+    const Answer answer = rest::send({.url = url,
+                                      .timeout = std::chrono::milliseconds(deadline.remainingTime()),
+                                      .challengeHandler = challengeHandlerFor(url)});
+    return answer.flatMap([self = shared_from_this(), url, deadline, redirectsLeft](const rest::HttpResponse& response) {
+        if (!isRedirect(response))
+            return Answer::right(response);
+        if (redirectsLeft == 0)
+            return Answer::left(TransportError{TransportError::Code::connectionFailed, "too many redirects"});
+        return self->get(url.resolved(QUrl(response.headers.value("location"))), deadline, redirectsLeft - 1);
+    });
+}
+
+Result<QImage> ImageDownloadOperation::didDownload(const Result<rest::HttpResponse>& outcome) const
+{
+    if (m_loggingEnabled)
+        logImageDownload(m_url, outcome);
+    if (outcome.isLeft())
+        return outcome.left();
+
+    // Whatever the status: a server may send a stand-in picture with its 404.
+    const rest::HttpResponse& response = outcome.right();
+    const QImage image = decodeBitmap(response.body);
+    if (image.isNull())
+        return Error(ImageDownloadServiceError::incorrectData);
+    if (m_dataCache)
+        m_dataCache->setItem({response.body, expiryOf(response)}, cacheKey());
+    return image;
+}
+
+/// A handler that pins the identity service's certificate would refuse every other server.
+AuthenticationChallengeHandler ImageDownloadOperation::challengeHandlerFor(const QUrl& url) const
+{
+    const bool isOwn = m_identityService && url.scheme() == m_identityService->scheme()
+                       && url.host() == m_identityService->host() && url.port(443) == m_identityService->port(443);
+    return isOwn ? m_challengeHandler : AuthenticationChallengeHandler();
+}
+
+} // namespace quorvex

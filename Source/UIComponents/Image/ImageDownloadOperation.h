@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Platform/Async/Promise.h"
+#include "Platform/Rest/Http.h"
+#include "UIComponents/Image/DataCache.h"
+
+#include <Quorvex/Config.h>
+
+#include <QDeadlineTimer>
+#include <QImage>
+
+namespace quorvex {
+
+/// The way to one image: from the cache if it is there, otherwise from the network into the cache.
+class ImageDownloadOperation final : public std::enable_shared_from_this<ImageDownloadOperation> {
+public:
+    ImageDownloadOperation(const Config& config, std::optional<DataCache> dataCache, QUrl url);
+
+    [[nodiscard]] const QUrl& url() const { return m_url; }
+    [[nodiscard]] const Promise<QImage>& promise() const { return m_promise; }
+
+    /// Does the work on the global queue. A stale image settles the promise at once, and `didFinish` then waits for
+    /// its refresh.
+    void start(std::function<void()> didFinish);
+
+private:
+    /// Whether the image that the cache gave is fresh.
+    bool answerFromCache() const;
+    Promise<QImage> download() const;
+    Promise<rest::HttpResponse> get(const QUrl& url, QDeadlineTimer deadline, int redirectsLeft) const;
+    Result<QImage> didDownload(const Result<rest::HttpResponse>& outcome) const;
+    [[nodiscard]] AuthenticationChallengeHandler challengeHandlerFor(const QUrl& url) const;
+    [[nodiscard]] QString cacheKey() const { return m_url.toString(QUrl::FullyEncoded); }
+
+    QUrl m_url;
+    Promise<QImage> m_promise;
+    std::optional<DataCache> m_dataCache;
+    std::optional<QUrl> m_identityService;
+    AuthenticationChallengeHandler m_challengeHandler;
+    bool m_loggingEnabled;
+};
+
+} // namespace quorvex
