@@ -1,5 +1,7 @@
 #include "Models/Event.h"
 
+#include "Platform/Async/DispatchQueue.h"
+
 namespace quorvex {
 namespace {
 
@@ -21,6 +23,12 @@ void track(const Config& config, const NamedEvent& event)
     // A copy, because the host may end the flow that holds `config` from inside its tracker.
     if (const std::shared_ptr tracker = config.eventTracker)
         tracker->trackEvent(event.name, event.parameters);
+}
+
+void trackLater(const Config& config, const NamedEvent& event)
+{
+    if (config.eventTracker)
+        DispatchQueue::main().async([config, event] { track(config, event); });
 }
 
 NamedEvent Event::Migration::whyMigrateScreen(Referer referer)

@@ -23,6 +23,9 @@ struct EventName {
 /// Hands `event` to the host's tracker, if it has one.
 void track(const Config& config, const NamedEvent& event);
 
+/// The same from the event loop, for callers that could not survive the host ending the flow inside its tracker.
+void trackLater(const Config& config, const NamedEvent& event);
+
 namespace Event {
 
 namespace Login {

@@ -55,6 +55,8 @@ public:
     /// Closing the window tells only the window's own controller, and not those presented above it.
     void onUserDismiss(std::function<void()> handler);
 
+    /// Whether it has been taken off the screen for good, by the user or by code, and only awaits its deletion.
+    [[nodiscard]] bool isDismissed() const;
     /// What is presented right above this controller or its navigation controller, or null.
     [[nodiscard]] ViewController* presentedViewController() const;
     /// The screen at the very front of the sheet that this controller is part of. Never null.

@@ -144,6 +144,12 @@ void ViewController::onUserDismiss(std::function<void()> handler)
     d->onUserDismiss = std::move(handler);
 }
 
+bool ViewController::isDismissed() const
+{
+    const ViewControllerPrivate& container = *d->container()->d;
+    return container.place == ViewControllerPrivate::Place::gone || container.isUserDismissalReported;
+}
+
 ViewController* ViewController::presentedViewController() const
 {
     return d->container()->d->presented;

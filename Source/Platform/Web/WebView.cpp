@@ -111,7 +111,8 @@ void WebView::startEngine()
     connect(page, &Page::urlChanged, m_engine, [this](const QUrl& url) { didChangeUrl(url); });
     connect(page, &Page::titleChanged, m_engine, [this](const QString& title) { reportTitle(title); });
     connect(page, &Page::loadProgress, m_engine, [this](int percent) { didProgress(percent); });
-    connect(page, &Page::loadingChanged, m_engine, [this](const QWebEngineLoadingInfo& info) { didChangeLoading(info); });
+    connect(page, &Page::loadingChanged, m_engine,
+            [this](const QWebEngineLoadingInfo& info) { didChangeLoading(info); });
     connect(page, &Page::renderProcessTerminated, m_engine, [this] { setFailed(true); });
     connect(page, &Page::certificateError, m_engine, [this, page](const QWebEngineCertificateError& error) {
         decideOnCertificate(error, m_challengeHandler, page);
@@ -167,8 +168,11 @@ void WebView::reportTitle(const QString& title)
 {
     // For a page without a title the engine gives its address, which may hold a secret.
     const QString host = m_url.host();
-    const bool isAddress = title.contains(host + m_url.path()) || title.startsWith(m_url.authority()) || title.contains("://");
-    postToMain(this, [this, shown = title.isEmpty() || isAddress ? host : title] { kit::callHandler(m_onTitleChange, shown); });
+    const bool isAddress =
+        title.contains(host + m_url.path()) || title.startsWith(m_url.authority()) || title.contains("://");
+    postToMain(this, [this, shown = title.isEmpty() || isAddress ? host : title] {
+        kit::callHandler(m_onTitleChange, shown);
+    });
 }
 
 void WebView::setProgress(int percent)

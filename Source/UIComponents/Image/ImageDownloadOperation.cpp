@@ -95,13 +95,14 @@ Promise<rest::HttpResponse> ImageDownloadOperation::get(const QUrl& url, QDeadli
     const Answer answer = rest::send({.url = url,
                                       .timeout = std::chrono::milliseconds(deadline.remainingTime()),
                                       .challengeHandler = challengeHandlerFor(url)});
-    return answer.flatMap([self = shared_from_this(), url, deadline, redirectsLeft](const rest::HttpResponse& response) {
-        if (!isRedirect(response))
-            return Answer::right(response);
-        if (redirectsLeft == 0)
-            return Answer::left(TransportError{TransportError::Code::connectionFailed, "too many redirects"});
-        return self->get(url.resolved(QUrl(response.headers.value("location"))), deadline, redirectsLeft - 1);
-    });
+    return answer.flatMap(
+        [self = shared_from_this(), url, deadline, redirectsLeft](const rest::HttpResponse& response) {
+            if (!isRedirect(response))
+                return Answer::right(response);
+            if (redirectsLeft == 0)
+                return Answer::left(TransportError{TransportError::Code::connectionFailed, "too many redirects"});
+            return self->get(url.resolved(QUrl(response.headers.value("location"))), deadline, redirectsLeft - 1);
+        });
 }
 
 Result<QImage> ImageDownloadOperation::didDownload(const Result<rest::HttpResponse>& outcome) const

@@ -40,7 +40,8 @@ public:
 private:
     void startWaitingOperations()
     {
-        for (auto next = m_waiting.begin(); next != m_waiting.end() && m_running.size() < maxConcurrentDownloadsCount;) {
+        for (auto next = m_waiting.begin();
+             next != m_waiting.end() && m_running.size() < maxConcurrentDownloadsCount;) {
             const QUrl url = (*next)->url();
             if (m_running.contains(url)) {
                 ++next;

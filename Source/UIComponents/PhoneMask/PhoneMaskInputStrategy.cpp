@@ -15,10 +15,8 @@ struct PhoneMask {
 constexpr const char* tenDigits = R"(^(\d{1,3})?(\d{1,3})?(\d{1,2})?(\d{1,2})?)";
 constexpr const char* nineDigits = R"(^(\d{1,2})?(\d{1,3})?(\d{1,2})?(\d{1,2})?)";
 constexpr std::array phoneMasks{
-    PhoneMask{"7", tenDigits, "($1) $2 $3 $4"},
-    PhoneMask{"373", R"(^(\d{1,2})?(\d{1,6})?)", "($1) $2"},
-    PhoneMask{"375", nineDigits, "($1) $2 $3 $4"},
-    PhoneMask{"380", nineDigits, "($1) $2 $3 $4"},
+    PhoneMask{"7", tenDigits, "($1) $2 $3 $4"},    PhoneMask{"373", R"(^(\d{1,2})?(\d{1,6})?)", "($1) $2"},
+    PhoneMask{"375", nineDigits, "($1) $2 $3 $4"}, PhoneMask{"380", nineDigits, "($1) $2 $3 $4"},
     PhoneMask{"90", tenDigits, "($1) $2 $3 $4"},
 };
 constexpr PhoneMask longestMask{"", R"(^(\d{1,3})?(\d{1,3})?(\d{1,2})?(\d{1,2})?(\d{1,4})?)", "($1) $2 $3 $4 $5"};
@@ -64,10 +62,12 @@ qsizetype afterLastDigit(const QString& text)
 
 } // namespace
 
-std::shared_ptr<const PhoneMaskInputStrategy> PhoneMaskInputStrategy::Factory::phoneMaskerForRegionCode(const QString& code)
+std::shared_ptr<const PhoneMaskInputStrategy>
+PhoneMaskInputStrategy::Factory::phoneMaskerForRegionCode(const QString& code)
 {
     const QString bareCode = code.startsWith('+') ? code.mid(1) : code;
-    const auto* known = std::ranges::find_if(phoneMasks, [&](const PhoneMask& mask) { return bareCode == mask.regionCode; });
+    const auto* known =
+        std::ranges::find_if(phoneMasks, [&](const PhoneMask& mask) { return bareCode == mask.regionCode; });
     const QString regionCode = digitsOf(code);
     return std::make_shared<const PhoneMaskInputStrategy>(
         regionCode, makeMasker(regionCode, known != phoneMasks.end() ? *known : longestMask));

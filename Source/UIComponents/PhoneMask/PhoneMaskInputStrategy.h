@@ -12,7 +12,8 @@ class PhoneMaskInputStrategy final : public StringInputProcessingStrategy {
 public:
     struct Factory {
         /// The strategy of a calling code, given with or without its "+".
-        [[nodiscard]] static std::shared_ptr<const PhoneMaskInputStrategy> phoneMaskerForRegionCode(const QString& code);
+        [[nodiscard]] static std::shared_ptr<const PhoneMaskInputStrategy>
+        phoneMaskerForRegionCode(const QString& code);
     };
 
     /// No calling code, and the longest mask.

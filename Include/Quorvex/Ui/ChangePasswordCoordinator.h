@@ -1,0 +1,63 @@
+#pragma once
+
+#include <Quorvex/Config.h>
+#include <Quorvex/Customization.h>
+#include <Quorvex/Error.h>
+#include <Quorvex/Ui/ProcessCoordinatorError.h>
+#include <Quorvex/Ui/Referable.h>
+#include <Quorvex/Ui/ViewController.h>
+#include <Quorvex/UserAccount.h>
+
+namespace quorvex {
+
+class ChangePasswordCoordinator;
+class ChangePasswordFlow;
+
+/// The host's side of one change of password. Every call comes on the main thread, and may destroy the coordinator, its
+/// screens or the delegate.
+class ChangePasswordCoordinatorDelegate : public virtual Referable {
+public:
+    // The outcomes. After each, closing the flow is up to the host.
+
+    virtual void changePasswordCoordinatorDidSuccessWith(ChangePasswordCoordinator& coordinator,
+                                                         const UserAccount& account) = 0;
+    /// The user does not know the present password. Usually the host runs a `PasswordRecoveryCoordinator` next.
+    virtual void changePasswordCoordinatorDidRequirePasswordRecovery(ChangePasswordCoordinator& coordinator) = 0;
+    virtual void changePasswordCoordinatorDidCancel(ChangePasswordCoordinator& coordinator) = 0;
+    virtual void changePasswordCoordinatorDidFailureWith(ChangePasswordCoordinator& coordinator,
+                                                         const Error& error) = 0;
+
+    // The answers to `prepareProcess`, for a host that calls it.
+
+    virtual void changePasswordCoordinatorDidPrepareProcess(ChangePasswordCoordinator&) {}
+    virtual void changePasswordCoordinatorDidFailPrepareProcessWith(ChangePasswordCoordinator&, const Error&) {}
+};
+
+/// Runs one change of password on screen. Keep it until the delegate hears an outcome; once it is destroyed, nothing
+/// more is reported. Main thread only.
+///
+/// Two endings are not reported: the flow closes itself from a failure screen, and the user may dismiss it with Esc.
+/// A host that cares watches the view controller being destroyed.
+class ChangePasswordCoordinator {
+public:
+    ChangePasswordCoordinator(const Config& config, const QString& oauthToken, const std::optional<QString>& uid,
+                              const Customization& customization = {});
+    ~ChangePasswordCoordinator();
+
+    /// The delegate is held weakly.
+    void setDelegate(ChangePasswordCoordinatorDelegate* delegate) { m_delegate = delegate; }
+    [[nodiscard]] ChangePasswordCoordinatorDelegate* delegate() const { return m_delegate.get(); }
+
+    /// Optional: starts the process ahead of any screen.
+    void prepareProcess();
+
+    /// The flow's screens, for `kit::presentSheet` or a layout of the host's. Throws `ProcessCoordinatorException` on a
+    /// second call, or if the prepared step has no screen.
+    [[nodiscard]] std::unique_ptr<kit::ViewController> makeInitialViewController();
+
+private:
+    WeakRef<ChangePasswordCoordinatorDelegate> m_delegate;
+    const std::unique_ptr<ChangePasswordFlow> m_flow;
+};
+
+} // namespace quorvex

@@ -1,0 +1,39 @@
+#include "Coordinators/ChangeEmailFlow.h"
+
+#include "Platform/Kit/UserAction.h"
+
+namespace quorvex {
+
+ChangeEmailFlow::ChangeEmailFlow(const Config& config, const QString& oauthToken, const std::optional<QString>& uid,
+                                 bool oldEmailIsEmpty, const Customization& customization)
+    : ChangeFlow(ProcessType::changeEmail, config, oauthToken, uid, customization)
+    , m_oldEmailIsEmpty(oldEmailIsEmpty)
+{
+}
+
+ProcessModule ChangeEmailFlow::makeModule(const Process& process)
+{
+    if (!process.stepAs<step::SetEmail>())
+        return ChangeFlow::makeModule(process);
+    using Preset = SetEmailModuleInputData::Preset;
+    return SetEmailAssembly::makeModule(
+        {stepContext(process), m_oldEmailIsEmpty ? Preset::addEmail : Preset::editEmail}, this);
+}
+
+void ChangeEmailFlow::enterPasswordModuleDidPressPasswordRecovery(ProcessModuleInput&)
+{
+    m_recovery = std::make_unique<PasswordRecoveryFlow>(config(), customization(), /*isAccountAuthorized=*/true);
+    m_recovery->reports.didPressClose = [this] { closeRecovery(); };
+    m_recovery->didSucceed = [this] {
+        closeRecovery();
+        kit::callHandler(didRecoverPassword);
+    };
+    m_recovery->runOver(*navigationController());
+}
+
+void ChangeEmailFlow::closeRecovery()
+{
+    std::exchange(m_recovery, nullptr)->dismiss();
+}
+
+} // namespace quorvex

@@ -1,0 +1,21 @@
+#include "Coordinators/ChangeFlow.h"
+
+#include "Platform/Kit/UserAction.h"
+
+namespace quorvex {
+
+ChangeFlow::ChangeFlow(ProcessType processType, const Config& config, const QString& oauthToken,
+                       const std::optional<QString>& uid, const Customization& customization)
+    : ProcessFlow(processType, {.config = config, .customization = customization, .oauthToken = oauthToken, .uid = uid})
+{
+}
+
+bool ChangeFlow::finishIfDone(const Process& process)
+{
+    const auto* success = process.stepAs<step::Success>();
+    if (success)
+        kit::callHandler(didSucceed, success->account);
+    return success != nullptr;
+}
+
+} // namespace quorvex

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Coordinators/ProcessFlow.h"
+#include "Modules/AccountForRecoveryNotFound/AccountForRecoveryNotFoundModule.h"
+#include "Modules/ChangePasswordInformation/ChangePasswordInformationModule.h"
+
+namespace quorvex {
+
+/// A password recovery, alone or over the password screen of another flow.
+class PasswordRecoveryFlow final : public ProcessFlow,
+                                   public AccountForRecoveryNotFoundModuleOutput,
+                                   public ChangePasswordInformationModuleOutput {
+public:
+    PasswordRecoveryFlow(const Config& config, const Customization& customization, bool isAccountAuthorized);
+
+    /// Prepares the process under the indicator of `parent`, and presents the flow over it. It takes the reports of
+    /// preparation and failure: errors show on whichever screen is in front.
+    void runOver(kit::ViewController& parent);
+
+    [[nodiscard]] bool hasRequiredEnrollment() const { return m_hasRequiredEnrollment; }
+
+    std::function<void()> didSucceed;
+    std::function<void()> didRequireEnrollment;
+
+private:
+    bool finishIfDone(const Process& process) override;
+    ProcessModule makeModule(const Process& process) override;
+
+    void accountForRecoveryNotFoundModuleDidPressEnrollment() override;
+    void changePasswordInformationModuleDidPressSubmit() override;
+    void changePasswordInformationModuleDidDismiss() override;
+
+    const bool m_isAccountAuthorized;
+    bool m_hasRequiredEnrollment = false;
+};
+
+} // namespace quorvex

@@ -1,0 +1,262 @@
+#include "Coordinators/ProcessFlow.h"
+
+#include "Coordinators/CommonSteps.h"
+#include "Modules/StartProcess/StartProcessModule.h"
+#include "Platform/Async/MainThread.h"
+#include "Platform/Kit/ActivityIndicator.h"
+#include "Platform/Kit/Desktop.h"
+#include "Platform/Kit/Toast.h"
+#include "Platform/Kit/UserAction.h"
+#include "Platform/Kit/ZelvantaUILib.h"
+#include "UIComponents/Process/Notifications.h"
+#include "UIComponents/Process/ProcessInteractor.h"
+
+namespace quorvex {
+
+ProcessFlow::ProcessFlow(ProcessType processType, Dependencies dependencies)
+    : m_processType(processType)
+    , m_dependencies(std::move(dependencies))
+{
+    kit::ZelvantaUILib::setup();
+}
+
+ProcessFlow::~ProcessFlow() = default;
+
+Dependencies& ProcessFlow::dependencies()
+{
+    // Made on first use, because making it asks the service for the time.
+    if (!m_dependencies.serverTimeProvider)
+        m_dependencies.serverTimeProvider = ServerTimeProviderFactory::makeProvider(config());
+    return m_dependencies;
+}
+
+// Life cycle
+
+void ProcessFlow::prepareProcess()
+{
+    if (hasStarted())
+        return kit::callHandler(reports.didFailPrepareProcess, Error(ProcessCoordinatorError::alreadyStarted));
+    if (m_state != State::idle)
+        return;
+    m_state = State::preparing;
+    const auto didFailPrepare = [this](const Error& error) {
+        if (!hasStarted())
+            m_state = State::idle;
+        kit::callHandler(reports.didFailPrepareProcess, error);
+    };
+    startProcess(m_processType, std::nullopt, this, std::bind_front(&ProcessFlow::didPrepare, this), didFailPrepare);
+}
+
+void ProcessFlow::didPrepare(const Process& process)
+{
+    if (process.accessToken()) {
+        m_state = State::started;
+        return advanceTo(process);
+    }
+    m_preparedProcess = process;
+    if (!hasStarted())
+        m_state = State::prepared;
+    kit::callHandler(reports.didPrepareProcess);
+}
+
+std::unique_ptr<kit::ViewController> ProcessFlow::makeInitialViewController()
+{
+    if (hasStarted())
+        throw ProcessCoordinatorException(ProcessCoordinatorError::alreadyStarted);
+
+    ProcessModule first = m_preparedProcess ? makeModule(*m_preparedProcess)
+                                            : StartProcessAssembly::makeModule({m_processType, dependencies()}, this);
+    if (m_preparedProcess)
+        didShow(*m_preparedProcess);
+    else
+        m_shouldRemoveAllStepsFromStack = true;
+    addCloseButton(*first.view);
+
+    auto navigation = std::make_unique<kit::NavigationController>(std::move(first.view));
+    navigation->onUserDismiss(reporting(&Reports::didDismiss));
+    navigation->setActionBeforePopping([self = QPointer(this)] {
+        if (self)
+            self->m_shouldRemoveCurrentStepFromStack = false;
+    });
+    m_navigationController = navigation.get();
+    m_hasBeenShown = true;
+    m_state = State::started;
+    return navigation;
+}
+
+bool ProcessFlow::hasLeftTheScreen() const
+{
+    return m_hasBeenShown && (!m_navigationController || m_navigationController->isDismissed());
+}
+
+void ProcessFlow::dismiss()
+{
+    if (m_navigationController)
+        m_navigationController->dismiss();
+}
+
+void ProcessFlow::fail(const Error& error)
+{
+    if (!hasLeftTheScreen())
+        kit::callHandler(reports.didFail, error);
+}
+
+std::function<void()> ProcessFlow::reporting(std::function<void()> Reports::*report)
+{
+    return [self = QPointer(this), report] {
+        if (self)
+            kit::callHandler(self->reports.*report);
+    };
+}
+
+// Starting and restarting
+
+void ProcessFlow::startProcess(ProcessType type, const std::optional<QString>& loginOauthProcessId, QObject* owner,
+                               std::function<void(const Process&)> onProcess, OnFailure onFailure)
+{
+    const auto interactor = std::make_shared<ProcessInteractor>(dependencies());
+    deliverOnMain(interactor->startProcess(type, loginOauthProcessId), owner,
+                  [this, keptAlive = interactor, onProcess, onFailure](const Result<Started<Process>>& started) {
+                      m_profiledSessionId = started.isRight() ? started.right().profiledSessionId : std::nullopt;
+                      if (started.isRight())
+                          onProcess(started.right().process);
+                      else
+                          onFailure(started.left());
+                  });
+}
+
+void ProcessFlow::restart(ProcessType type, OnFailure onFailure, const std::optional<QString>& loginOauthProcessId)
+{
+    const QPointer front = m_navigationController ? m_navigationController->topmostViewController() : nullptr;
+    const auto stopWaiting = [front] {
+        if (front)
+            kit::hideActivity(*front);
+    };
+    const auto didStart = [this, stopWaiting](const Process& process) {
+        stopWaiting();
+        willRestart();
+        m_shouldRemoveAllStepsFromStack = true;
+        advanceTo(process);
+    };
+    const auto didFailStart = [stopWaiting, onFailure](const Error& error) {
+        stopWaiting();
+        onFailure(error);
+    };
+    if (front)
+        kit::showActivity(*front);
+    m_restart = std::make_unique<QObject>();
+    startProcess(type, loginOauthProcessId, m_restart.get(), didStart, didFailStart);
+}
+
+void ProcessFlow::expirableProcessValidatorDidRequireRestartProcess(ExpirableProcessValidatorInput& validator,
+                                                                    ProcessType processType)
+{
+    if (!runs(processType))
+        return;
+    restart(processType, [asking = WeakRef(&validator)](const Error& error) {
+        if (asking)
+            asking->processError(error);
+    });
+}
+
+// From step to step
+
+void ProcessFlow::processModuleDidReceive(ProcessModuleInput&, const Process& process)
+{
+    if (runs(process.id().type))
+        postToMain(this, [this, process] { advanceTo(process); });
+}
+
+void ProcessFlow::processModuleDidReceiveProfiledSessionId(ProcessModuleInput&, const QString& sessionId)
+{
+    m_profiledSessionId = sessionId;
+}
+
+void ProcessFlow::advanceTo(const Process& process)
+{
+    if (hasLeftTheScreen() || finishIfDone(process))
+        return;
+    ProcessModule next;
+    try {
+        next = makeModule(process);
+    } catch (const ProcessCoordinatorException& exception) {
+        return fail(exception.error());
+    }
+    if (m_navigationController)
+        showViewController(std::move(next.view), m_shouldRemoveAllStepsFromStack || process.failureError());
+    didShow(process);
+}
+
+ProcessModule ProcessFlow::makeModule(const Process& process)
+{
+    return makeCommonStepModule(process, stepContext(process), *this);
+}
+
+void ProcessFlow::showViewController(std::unique_ptr<kit::ViewController> screen, bool replacesStack)
+{
+    kit::NavigationController& navigation = *m_navigationController;
+    navigation.dismissPresented();
+    addCloseButton(*screen); // It shows only while the screen is the root.
+    if (replacesStack)
+        return navigation.setRootViewController(std::move(screen));
+
+    kit::ViewController* previous = navigation.topViewController();
+    navigation.pushViewController(std::move(screen));
+    if (m_shouldRemoveCurrentStepFromStack)
+        navigation.removeViewController(previous);
+}
+
+void ProcessFlow::didShow(const Process& process)
+{
+    m_presentedError = process.failureError();
+    m_shouldRemoveCurrentStepFromStack = !process.addToBackStack();
+    m_shouldRemoveAllStepsFromStack = m_presentedError.has_value();
+}
+
+void ProcessFlow::addCloseButton(kit::ViewController& screen)
+{
+    screen.addCloseButtonIfNeeded(reporting(&Reports::didPressClose));
+}
+
+// The screen on top
+
+void ProcessFlow::showActivity()
+{
+    if (m_navigationController)
+        kit::showActivity(*m_navigationController);
+}
+
+void ProcessFlow::hideActivity()
+{
+    if (m_navigationController)
+        kit::hideActivity(*m_navigationController);
+}
+
+void ProcessFlow::presentNotification(const PresentableNotification& notification)
+{
+    if (m_navigationController)
+        kit::presentNotification(*m_navigationController, notification);
+}
+
+void ProcessFlow::presentError(const Error& error)
+{
+    presentNotification(notificationFor(error));
+}
+
+// The failure screen
+
+void ProcessFlow::simpleInformationModuleDidPressSubmit()
+{
+    if (!showsFailure<ProcessFailureError::ContactTechnicalSupport>())
+        return simpleInformationModuleDidPressClose();
+    if (const QUrl mail("mailto:" + config().supportEmail, QUrl::StrictMode); mail.isValid())
+        kit::Desktop::shared().open(mail);
+}
+
+void ProcessFlow::simpleInformationModuleDidPressClose()
+{
+    dismiss();
+    kit::callHandler(reports.didCloseAtFailure);
+}
+
+} // namespace quorvex

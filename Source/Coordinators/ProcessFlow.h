@@ -1,0 +1,150 @@
+#pragma once
+
+#include "Modules/EnterPassword/EnterPasswordModule.h"
+#include "Modules/SetEmail/SetEmailModule.h"
+#include "Modules/SetUpPhone/SetUpPhoneModule.h"
+#include "Modules/SimpleInformation/SimpleInformationModule.h"
+#include "Services/Process/StartedProcess.h"
+
+#include <Quorvex/Ui/NavigationController.h>
+#include <Quorvex/Ui/ProcessCoordinatorError.h>
+
+namespace quorvex {
+
+/// What the five coordinators share: the life cycle of a process, the screens of the common steps, the back stack,
+/// restarts and the failure screen. Main thread only.
+///
+/// A report may destroy the flow, so it is always the last thing that a function does.
+class ProcessFlow : public QObject,
+                    public EnterPasswordModuleOutput,
+                    public SetUpPhoneModuleOutput,
+                    public SetEmailModuleOutput,
+                    public SimpleInformationModuleOutput {
+public:
+    /// How a flow speaks to its public coordinator, or to the flow that it is part of. Any may be left out.
+    struct Reports {
+        std::function<void()> didPrepareProcess;
+        std::function<void(const Error&)> didFailPrepareProcess;
+        std::function<void(const Error&)> didFail;
+        /// The user pressed the close button. The flow is still on the screen.
+        std::function<void()> didPressClose;
+        /// The user dismissed the flow.
+        std::function<void()> didDismiss;
+        /// The flow dismissed itself from its failure screen.
+        std::function<void()> didCloseAtFailure;
+    };
+
+    ~ProcessFlow() override;
+
+    void prepareProcess();
+
+    /// Throws `ProcessCoordinatorException`.
+    [[nodiscard]] std::unique_ptr<kit::ViewController> makeInitialViewController();
+
+    [[nodiscard]] bool hasStarted() const { return m_state == State::started; }
+
+    /// The indicator of the step on top.
+    void showActivity();
+    void hideActivity();
+
+    /// Shows it in front of whatever the flow's sheet shows.
+    void presentNotification(const PresentableNotification& notification);
+
+    /// Takes the flow off the screen, and reports nothing.
+    void dismiss();
+
+    Reports reports;
+
+protected:
+    using OnFailure = std::function<void(const Error&)>;
+
+    /// The flow supplies the server time provider of `dependencies`.
+    ProcessFlow(ProcessType processType, Dependencies dependencies);
+
+    /// If `process` is the end of the flow, ends it and returns true; the flow may be gone by then.
+    virtual bool finishIfDone(const Process& process) = 0;
+
+    /// The screen of the process's step. Throws `ProcessCoordinatorException` if there is none.
+    virtual ProcessModule makeModule(const Process& process);
+
+    /// Whether the flow takes processes of that kind from its screens.
+    [[nodiscard]] virtual bool runs(ProcessType type) const { return type == m_processType; }
+
+    /// A new process is about to replace all that the user has done so far.
+    virtual void willRestart() {}
+
+    /// Replaces the stack by the first step of a new process. Until then the screen in front shows its indicator.
+    void restart(ProcessType type, OnFailure onFailure, const std::optional<QString>& loginOauthProcessId = {});
+
+    /// Reports a failure, unless the flow has left the screen.
+    void fail(const Error& error);
+    void presentError(const Error& error);
+
+    /// Whether the flow was on the screen and has left it. Answers that come after that are dropped.
+    [[nodiscard]] bool hasLeftTheScreen() const;
+
+    [[nodiscard]] ProcessType processType() const { return m_processType; }
+    [[nodiscard]] Dependencies& dependencies();
+    [[nodiscard]] const Config& config() const { return m_dependencies.config; }
+    [[nodiscard]] const Customization& customization() const { return m_dependencies.customization; }
+    [[nodiscard]] StepContext stepContext(const Process& process) { return StepContext::of(process, dependencies()); }
+    /// Null before the first screen and after the last.
+    [[nodiscard]] kit::NavigationController* navigationController() const { return m_navigationController; }
+    /// Of the last start, whether by the flow or by a screen.
+    [[nodiscard]] const std::optional<QString>& profiledSessionId() const { return m_profiledSessionId; }
+
+    template <class Case>
+    [[nodiscard]] bool showsFailure() const
+    {
+        return m_presentedError && m_presentedError->is<Case>();
+    }
+
+    void processModuleDidReceive(ProcessModuleInput& module, const Process& process) override;
+    void processModuleDidReceiveProfiledSessionId(ProcessModuleInput& module, const QString& sessionId) override;
+    void expirableProcessValidatorDidRequireRestartProcess(ExpirableProcessValidatorInput& validator,
+                                                           ProcessType processType) override;
+    void simpleInformationModuleDidPressClose() override;
+    void simpleInformationModuleDidPressSubmit() override;
+    void enterPasswordModuleDidPressPasswordRecovery(ProcessModuleInput&) override {}
+    void setUpPhoneModuleDidAcceptOffers(bool) override {}
+    void setEmailModuleDidAcceptOffers(bool) override {}
+
+private:
+    enum class State { idle, preparing, prepared, started };
+
+    /// Drops the outcome if `owner` goes first.
+    void startProcess(ProcessType type, const std::optional<QString>& loginOauthProcessId, QObject* owner,
+                      std::function<void(const Process&)> onProcess, OnFailure onFailure);
+    void didPrepare(const Process& process);
+    void advanceTo(const Process& process);
+    void showViewController(std::unique_ptr<kit::ViewController> screen, bool replacesStack);
+    void didShow(const Process& process);
+    void addCloseButton(kit::ViewController& screen);
+    [[nodiscard]] std::function<void()> reporting(std::function<void()> Reports::*report);
+
+    const ProcessType m_processType;
+    Dependencies m_dependencies;
+    State m_state = State::idle;
+    std::optional<Process> m_preparedProcess;
+    std::optional<QString> m_profiledSessionId;
+    std::unique_ptr<QObject> m_restart; ///< Owns the restart under way; a newer one replaces it.
+
+    QPointer<kit::NavigationController> m_navigationController;
+    bool m_hasBeenShown = false;
+    std::optional<ProcessFailureError> m_presentedError;
+    bool m_shouldRemoveCurrentStepFromStack = false;
+    bool m_shouldRemoveAllStepsFromStack = false;
+};
+
+/// Calls `operation` of the coordinator's delegate, if it has one at the time, with the coordinator before the
+/// arguments.
+template <class Coordinator, class Operation>
+auto toDelegate(Coordinator* coordinator, Operation operation)
+{
+    return [=](const auto&... arguments) {
+        if (auto* delegate = coordinator->delegate())
+            (delegate->*operation)(*coordinator, arguments...);
+    };
+}
+
+} // namespace quorvex

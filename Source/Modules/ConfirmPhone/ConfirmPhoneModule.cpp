@@ -1,0 +1,12 @@
+#include "Modules/ConfirmPhone/ConfirmPhoneModule.h"
+
+#include <Quorvex/Ui/ProcessCoordinatorError.h>
+
+namespace quorvex {
+
+ProcessModule ConfirmPhoneAssembly::makeModule(const ConfirmPhoneModuleInputData&, ProcessModuleOutput*)
+{
+    throw ProcessCoordinatorException(ProcessCoordinatorError::unsupportedStep);
+}
+
+} // namespace quorvex

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Modules/SimpleInformation/SimpleInformationModule.h"
+
+#include <Quorvex/Ui/MigrationInformation.h>
+
+namespace quorvex {
+
+/// What a screen may open over itself. No screen chooses the next step: that is up to its flow.
+/// A cheap handle, for the presenter that the screen owns. Its handlers are dropped once the screen is gone.
+class ScreenRouter {
+public:
+    explicit ScreenRouter(kit::ViewController& screen)
+        : m_screen(&screen)
+    {
+    }
+
+    /// The information closes on any of its buttons; `onSubmit` follows the main one.
+    void openSimpleInformationModule(const SimpleInformationModuleInputData& data,
+                                     std::function<void()> onSubmit = {}) const;
+    void openMigrationInformationModule(const MigrationInformationModuleInputData& data,
+                                        std::function<void()> onSubmit) const;
+
+    /// If `error` refuses a code as asked for too often, says until when to wait, and returns true.
+    [[nodiscard]] bool explainTooFrequentResend(const Error& error, const ServerTimeProvider& clock) const;
+
+    /// Opens a web page in the in-app browser.
+    void openUrl(const QUrl& url) const;
+
+    /// Presents a screen under a navigation bar of its own, whose close button dismisses it.
+    void presentInNavigation(std::unique_ptr<kit::ViewController> screen) const;
+    void closePresented(std::function<void()> completion = {}) const;
+
+protected:
+    [[nodiscard]] kit::ViewController& screen() const { return *m_screen; }
+
+private:
+    kit::ViewController* m_screen;
+};
+
+} // namespace quorvex

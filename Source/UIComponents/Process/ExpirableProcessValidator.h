@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Platform/Kit/ViewInput.h"
+#include "UIComponents/Process/ProcessModule.h"
+
+namespace quorvex {
+
+/// Keeps a screen from continuing a process that has expired, and has the process restarted once the user has been
+/// told.
+class ExpirableProcessValidator final : public ExpirableProcessValidatorInput {
+public:
+    /// `view` must outlive it.
+    ExpirableProcessValidator(kit::ViewInput& view, ProcessModuleOutput* output, const StepContext& step);
+
+    /// If so, the restart alert is showing; there is never more than one.
+    bool checkIfProcessExpired();
+
+    /// Shows the indicator and asks for a new process, with no alert. It may destroy the screen.
+    void requireRestart();
+
+    void setExpirationTime(const QDateTime& expirationTime) { m_expirationTime = expirationTime; }
+
+    void processError(const Error& error) override;
+
+private:
+    void presentRestartAlert();
+
+    kit::ViewInput& m_view;
+    WeakRef<ProcessModuleOutput> m_output;
+    ProcessType m_processType;
+    QDateTime m_expirationTime;
+    ServerTimeProviderPtr m_serverTimeProvider;
+    bool m_isAlertShowing = false;
+};
+
+} // namespace quorvex

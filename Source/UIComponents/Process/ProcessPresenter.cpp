@@ -1,0 +1,49 @@
+#include "UIComponents/Process/ProcessPresenter.h"
+
+namespace quorvex {
+
+void reportStartedProcess(ProcessModuleInput& module, ProcessModuleOutput* output, const Started<Process>& started)
+{
+    if (!output)
+        return;
+    output->processModuleDidReceive(module, started.process);
+    if (started.profiledSessionId)
+        output->processModuleDidReceiveProfiledSessionId(module, *started.profiledSessionId);
+}
+
+ProcessPresenter::ProcessPresenter(kit::ViewInput& view, const StepContext& step, ProcessModuleOutput* moduleOutput,
+                                   kit::ActivityStyle activityStyle)
+    : ScreenPresenter(view, activityStyle)
+    , m_interactor(step)
+    , m_validator(view, moduleOutput, step)
+    , m_processOutput(moduleOutput)
+{
+}
+
+void ProcessPresenter::runStep(const StepRequest& request, OnFailure onFailure, OnProcess onProcess)
+{
+    if (isRequestInFlight())
+        return;
+    showActivity();
+    if (m_validator.checkIfProcessExpired())
+        return;
+    if (!onProcess)
+        onProcess = [this](const Process& process) { report(process); };
+    runRequest(request, std::move(onProcess), std::move(onFailure));
+}
+
+void ProcessPresenter::runStart(const std::function<Promise<Started<Process>>()>& request, OnFailure onFailure)
+{
+    const auto onStarted = [this](const Started<Process>& started) {
+        reportStartedProcess(*this, m_processOutput.get(), started);
+    };
+    runRequest(request, onStarted, std::move(onFailure));
+}
+
+void ProcessPresenter::report(const Process& process)
+{
+    if (m_processOutput)
+        m_processOutput->processModuleDidReceive(*this, process);
+}
+
+} // namespace quorvex
