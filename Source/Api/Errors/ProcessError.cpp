@@ -5,6 +5,7 @@
 #include "Platform/System/Localized.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace quorvex {
 namespace {
@@ -55,8 +56,9 @@ QString longDateWithShortTime(const QDateTime& moment)
 {
     const QLocale locale;
     const QDateTime local = moment.toLocalTime();
-    return locale.toString(local.date(), QLocale::LongFormat) + ' '
-           + locale.toString(local.time(), QLocale::ShortFormat);
+    // Qt's long date also names the day of the week.
+    const QString date = locale.dateFormat(QLocale::LongFormat).replace(QRegularExpression("[, ]*dddd[, ]*"), " ");
+    return locale.toString(local.date(), date.trimmed()) + ' ' + locale.toString(local.time(), QLocale::ShortFormat);
 }
 
 QString countdown(qint64 totalSeconds)

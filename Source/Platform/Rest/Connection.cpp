@@ -155,6 +155,8 @@ void Connection::transmit()
     m_reply = m_request.method == HttpMethod::post ? m_manager.post(request, m_request.body)
                                                    : m_manager.sendCustomRequest(request, verbOf(m_request.method));
     connect(m_reply, &QNetworkReply::finished, this, &Connection::didFinishReply);
+    m_hasShakenHands = false;
+    connect(m_reply, &QNetworkReply::encrypted, this, &Connection::didShakeHands);
     if (!m_hasHandler)
         return;
 
@@ -164,7 +166,16 @@ void Connection::transmit()
         m_sslErrors = errors;
         m_reply->ignoreSslErrors(errors);
     });
-    connect(m_reply, &QNetworkReply::encrypted, this, &Connection::checkTrust);
+}
+
+void Connection::didShakeHands()
+{
+    // Qt quietly dials and sends again when a socket closes unanswered. That saves a call on a kept socket gone stale;
+    // but a second handshake means that a fresh socket took the request, and the server may have acted on it.
+    if (std::exchange(m_hasShakenHands, true) && m_request.method == HttpMethod::post)
+        complete(Error(TransportError{TransportError::Code::connectionFailed, "the connection closed unanswered"}));
+    else if (m_hasHandler)
+        checkTrust();
 }
 
 void Connection::checkTrust()

@@ -35,6 +35,7 @@ public:
 
 private:
     void transmit();
+    void didShakeHands();
     void checkTrust();
     void didAnswerLate(bool isTrusted, const QList<QSslCertificate>& chain);
     void dropReply();
@@ -52,6 +53,7 @@ private:
     HttpRequest m_request;
     Completion<HttpResponse> m_completion;
     QNetworkReply* m_reply = nullptr;
+    bool m_hasShakenHands = false; ///< For `m_reply`.
     QList<QSslError> m_sslErrors;
     std::shared_ptr<Verdict> m_awaitedVerdict;
     /// What the handler accepted too late for the socket that it was asked about. Good for the next handshake only.

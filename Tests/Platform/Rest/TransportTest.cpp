@@ -1,0 +1,330 @@
+#include "Platform/Rest/Transport.h"
+
+#include "Support/SandboxTest.h"
+
+#include <Quorvex/TransportError.h>
+
+#include <QCoreApplication>
+#include <QSslConfiguration>
+
+#include <mutex>
+
+namespace quorvex::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Code = TransportError::Code;
+using Disposition = AuthChallengeDisposition;
+using Exchange = Promise<rest::HttpResponse>;
+using rest::HttpMethod;
+using sandbox::Delivery;
+
+constexpr auto accept = Disposition::useCredential;
+constexpr auto refuse = Disposition::cancelAuthenticationChallenge;
+constexpr auto askSystem = Disposition::performDefaultHandling;
+
+std::optional<Code> failureOf(const Exchange& exchange)
+{
+    const auto outcome = outcomeOf(exchange);
+    return outcome.isLeft() ? std::optional(outcome.left().as<TransportError>()->code) : std::nullopt;
+}
+
+/// A challenge handler that keeps its questions. It gives its answers in turn and repeats the last; with none, it
+/// leaves the answering to the test.
+class Judge {
+public:
+    struct Question {
+        AuthenticationChallenge challenge;
+        AuthenticationChallengeHandler::Completion answer;
+    };
+
+    explicit Judge(const std::vector<Disposition>& answers = {})
+        : handler([record = m_record, answers](const AuthenticationChallenge& challenge, const auto& answer) {
+            const std::lock_guard lock(record->mutex);
+            record->questions.push_back({challenge, answer});
+            if (!answers.empty())
+                answer(answers[std::min(record->questions.size(), answers.size()) - 1]);
+        })
+    {
+    }
+
+    [[nodiscard]] std::vector<Question> questions() const
+    {
+        const std::lock_guard lock(m_record->mutex);
+        return m_record->questions;
+    }
+
+    [[nodiscard]] Question firstQuestion() const
+    {
+        EXPECT_TRUE(waitUntil([&] { return !questions().empty(); }));
+        return questions().at(0);
+    }
+
+private:
+    struct Record {
+        std::mutex mutex;
+        std::vector<Question> questions;
+    };
+    std::shared_ptr<Record> m_record = std::make_shared<Record>();
+
+public:
+    const AuthenticationChallengeHandler handler;
+};
+
+class Transport : public SandboxTest {
+protected:
+    ~Transport() override { QSslConfiguration::setDefaultConfiguration(m_systemTrust); }
+
+    /// A GET by default: the server records one as soon as its head has arrived.
+    Exchange send(const AuthenticationChallengeHandler& handler, HttpMethod method = HttpMethod::get,
+                  std::chrono::milliseconds timeout = 60s)
+    {
+        return rest::send({.method = method,
+                           .url = "https://" + config.host + "/api/varur/v1/unix-time",
+                           .headers = {{"Content-Type", "application/json"}},
+                           .body = "[]",
+                           .timeout = timeout,
+                           .challengeHandler = handler});
+    }
+
+    Exchange send(HttpMethod method = HttpMethod::get) { return send(config.authenticationChallengeHandler, method); }
+
+    [[nodiscard]] QSslCertificate certificate() const { return QSslCertificate(q(sandbox.certificatePem()).toUtf8()); }
+
+    void letSystemTrustServer()
+    {
+        QSslConfiguration trust = m_systemTrust;
+        trust.addCaCertificate(certificate());
+        QSslConfiguration::setDefaultConfiguration(trust);
+    }
+
+    /// The requests that have arrived, after a whole exchange has given stray ones the time to.
+    int settledRequestCount()
+    {
+        valueOf(send());
+        return requestCount() - 1;
+    }
+
+    /// Returns once the network thread is free again, and so has given up waiting for a handler that it has asked.
+    void outlastPatience() { EXPECT_EQ(failureOf(send(Judge({refuse}).handler)), Code::untrustedServer); }
+
+private:
+    QSslConfiguration m_systemTrust = QSslConfiguration::defaultConfiguration();
+};
+
+TEST_F(Transport, TheHandlerHasTheLastWordAndTheSystemDecidesWithoutOne)
+{
+    const struct {
+        bool systemTrusts;
+        std::optional<Disposition> answer;
+        bool isSent;
+    } rows[] = {{false, {}, false}, {false, askSystem, false}, {false, refuse, false}, {false, accept, true},
+                {true, {}, true},   {true, askSystem, true},   {true, refuse, false},  {true, accept, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(&row - rows);
+        if (row.systemTrusts)
+            letSystemTrustServer();
+        sandbox.clearRequests();
+        const Judge judge({row.answer.value_or(refuse)});
+
+        const auto failure = failureOf(send(row.answer ? judge.handler : AuthenticationChallengeHandler()));
+
+        EXPECT_EQ(failure, row.isSent ? std::nullopt : std::optional(Code::untrustedServer));
+        EXPECT_EQ(settledRequestCount(), row.isSent ? 1 : 0);
+        if (!row.answer)
+            continue;
+        ASSERT_EQ(judge.questions().size(), 1U);
+        const AuthenticationChallenge challenge = judge.firstQuestion().challenge;
+        EXPECT_EQ(challenge.host + ':' + QString::number(challenge.port), config.host);
+        EXPECT_TRUE(challenge.certificateChain == QList{certificate()});
+        EXPECT_EQ(challenge.errors.isEmpty(), row.systemTrusts);
+    }
+}
+
+TEST_F(Transport, TheFirstAnswerCountsFromAnyThreadAndHoweverLate)
+{
+    for (const bool isLate : {false, true}) {
+        for (const Disposition answer : {accept, refuse, askSystem}) {
+            SCOPED_TRACE(testing::Message() << "late " << isLate << ", answer " << int(answer));
+            sandbox.clearRequests();
+            const Judge judge;
+            const Exchange exchange = send(judge.handler);
+            const auto question = judge.firstQuestion();
+            if (isLate)
+                outlastPatience();
+            EXPECT_EQ(requestCount(), 0);
+
+            question.answer(answer);
+            question.answer(answer == accept ? refuse : accept);
+
+            EXPECT_EQ(failureOf(exchange), answer == accept ? std::nullopt : std::optional(Code::untrustedServer));
+            EXPECT_EQ(settledRequestCount(), answer == accept ? 1 : 0);
+            EXPECT_EQ(judge.questions().size(), 1U);
+        }
+    }
+}
+
+TEST_F(Transport, AHandlerThatNeverAnswersTimesTheCallOutAndMayAnswerAfterwards)
+{
+    const Judge judge;
+    for (auto timeout = 50ms; judge.questions().empty(); timeout *= 2)
+        ASSERT_EQ(failureOf(send(judge.handler, HttpMethod::get, timeout)), Code::timedOut);
+
+    judge.firstQuestion().answer(accept);
+    EXPECT_EQ(settledRequestCount(), 0);
+}
+
+TEST_F(Transport, NoRequestOfACrowdReachesARefusedServerWhereverItsTimeRunsOut)
+{
+    letSystemTrustServer(); // Nothing but the handler stands in the way.
+    const Judge judge({refuse});
+    std::vector<Exchange> crowd;
+    crowd.reserve(60);
+    for (int i = 0; i < 60; ++i)
+        crowd.push_back(send(judge.handler, i % 4 == 0 ? HttpMethod::post : HttpMethod::get));
+    for (const Exchange& exchange : crowd)
+        EXPECT_EQ(failureOf(exchange), Code::untrustedServer);
+
+    for (auto timeout = 0ms; timeout < 60ms; ++timeout)
+        EXPECT_THAT(failureOf(send(judge.handler, HttpMethod::get, timeout / 3)),
+                    testing::AnyOf(Code::timedOut, Code::untrustedServer));
+    EXPECT_EQ(settledRequestCount(), 0);
+}
+
+TEST_F(Transport, EveryReconnectionIsJudgedAfresh)
+{
+    const sandbox::Script farewell{.answer = sandbox::Answer{200, "{}", {{"Connection", "close"}}}};
+    const sandbox::Script drop{.skip = 1, .delivery = Delivery::Drop};
+    for (const sandbox::Script& ending : {farewell, drop}) {
+        for (const Disposition second : {refuse, askSystem}) {
+            SCOPED_TRACE(testing::Message() << "dropped " << ending.skip << ", answer " << int(second));
+            sandbox.clearRequests();
+            sandbox.script(ending);
+            const Judge judge({accept, second});
+
+            valueOf(send(judge.handler));
+
+            EXPECT_EQ(failureOf(send(judge.handler)), Code::untrustedServer);
+            EXPECT_EQ(judge.questions().size(), 2U);
+            EXPECT_EQ(settledRequestCount(), 1 + ending.skip);
+        }
+    }
+}
+
+TEST_F(Transport, AConnectionServesOnlyTheHandlerThatTrustedIt)
+{
+    valueOf(send());
+    EXPECT_EQ(failureOf(send(Judge({refuse}).handler)), Code::untrustedServer);
+    EXPECT_EQ(failureOf(send(AuthenticationChallengeHandler())), Code::untrustedServer);
+    valueOf(send());
+    EXPECT_EQ(sandbox.connectionCount(), 3);
+    EXPECT_EQ(requestCount(), 2);
+}
+
+TEST_F(Transport, ACrowdSharesAFewConnectionsEachOfThemJudged)
+{
+    const Judge judge({accept});
+    const auto held = sandbox.script({.times = 40, .hold = true});
+    std::vector<Exchange> crowd(40);
+    std::generate(crowd.begin(), crowd.end(), [&] { return send(judge.handler); });
+    ASSERT_TRUE(waitUntil([&] { return requestCount() == 6; }));
+    sandbox.release(held);
+
+    for (const Exchange& exchange : crowd)
+        EXPECT_EQ(valueOf(exchange).status, 200);
+    EXPECT_EQ(sandbox.connectionCount(), 6);
+    EXPECT_EQ(judge.questions().size(), 6U);
+}
+
+TEST_F(Transport, AnAnswerOfAnyStatusArrivesWholeAndLeadsToNoFurtherRequest)
+{
+    const sandbox::Headers elsewhere{{"Location", "https://" + sandbox.host() + "/elsewhere"}};
+    const sandbox::Answer answers[] = {
+        {200, "cookie", {{"Set-Cookie", "a=b"}}},
+        {301, "moved", elsewhere},
+        {302, "found", elsewhere},
+        {307, "again", elsewhere},
+        {400, "bad"},
+        {401, "bare"},
+        {401, "bearer", {{"WWW-Authenticate", "Bearer error=\"invalid_token\""}}},
+        {401, "basic", {{"WWW-Authenticate", "Basic realm=\"zelvanta\""}}},
+        {403, "forbidden"},
+        {404, "missing"},
+        {418, "odd"},
+        {500, std::string(300'000, 'x')},
+        {503, ""},
+    };
+    for (const sandbox::Answer& answer : answers) {
+        SCOPED_TRACE(answer.body.substr(0, 10));
+        sandbox.clearRequests();
+        sandbox.script({.answer = answer});
+        const rest::HttpResponse response = valueOf(send(HttpMethod::post));
+        EXPECT_EQ(response.status, answer.status);
+        EXPECT_TRUE(response.body.toStdString() == answer.body);
+        EXPECT_EQ(requestCount(), 1);
+        EXPECT_FALSE(lastRequest().header("Cookie"));
+    }
+}
+
+TEST_F(Transport, ABrokenAnswerIsOneErrorAndTheNextCallWorks)
+{
+    for (const int status : {200, 401, 500}) {
+        sandbox.script({.answer = sandbox::Answer{status, "0123456789"}, .delivery = Delivery::CutOff});
+        EXPECT_EQ(failureOf(send(HttpMethod::post)), Code::connectionFailed) << status;
+    }
+    EXPECT_EQ(settledRequestCount(), 3);
+
+    sandbox.script({.times = 100, .delivery = Delivery::Drop});
+    EXPECT_EQ(failureOf(send()), Code::connectionFailed);
+    sandbox.clearScripts();
+
+    sandbox.script({.delivery = Delivery::Never});
+    EXPECT_EQ(failureOf(send(config.authenticationChallengeHandler, HttpMethod::get, 200ms)), Code::timedOut);
+    sandbox.clearScripts();
+    EXPECT_EQ(valueOf(send()).status, 200);
+
+    config.host = "127.0.0.1:1";
+    EXPECT_EQ(failureOf(send()), Code::connectionFailed);
+}
+
+TEST_F(Transport, APostIsRepeatedOnlyWhenAKeptConnectionTurnsOutStale)
+{
+    letSystemTrustServer();
+    for (const auto& handler : {config.authenticationChallengeHandler, AuthenticationChallengeHandler()}) {
+        sandbox.clearRequests();
+        sandbox.script({.times = 100, .delivery = Delivery::Drop});
+        EXPECT_EQ(failureOf(send(handler, HttpMethod::post)), Code::connectionFailed);
+        EXPECT_EQ(requestCount(), 1);
+        sandbox.clearScripts();
+
+        sandbox.clearRequests();
+        sandbox.script({.skip = 1, .delivery = Delivery::Drop});
+        valueOf(send(handler));
+        EXPECT_EQ(failureOf(send(handler, HttpMethod::post)), std::nullopt);
+        EXPECT_EQ(requestCount(), 3);
+    }
+}
+
+TEST_F(Transport, TheApplicationCanEndWithRequestsInFlight)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    qputenv("TMPDIR", qgetenv("XDG_CACHE_HOME")); // What the child leaves behind goes with our private home.
+    const auto endInFlight = [this] {
+        const auto silence = sandbox.script({.delivery = Delivery::Never});
+        const Judge undecided;
+        std::ignore = send();
+        std::ignore = waitUntil([&] { return sandbox.wasReached(silence); });
+        std::ignore = send(undecided.handler);
+        const auto question = undecided.firstQuestion();
+
+        QCoreApplication::instance()->~QCoreApplication();
+
+        question.answer(accept);
+        std::ignore = send();
+        std::_Exit(requestCount());
+    };
+    EXPECT_EXIT(endInFlight(), testing::ExitedWithCode(1), "");
+}
+
+} // namespace
+} // namespace quorvex::test
