@@ -77,6 +77,12 @@ QNetworkRequest makeNetworkRequest(const HttpRequest& request)
     made.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     // With HTTP/2, Qt may send the request before the handshake can be refused.
     made.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    if (request.challengeHandler) {
+        // A resumed session skips the system's check, and the handler would be told that nothing is wrong.
+        QSslConfiguration tls = made.sslConfiguration();
+        tls.setSslOption(QSsl::SslOptionDisableSessionSharing, true);
+        made.setSslConfiguration(tls);
+    }
     for (auto header = request.headers.cbegin(); header != request.headers.cend(); ++header) {
         // A null array would remove the header, where an empty value is meant.
         made.setRawHeader(header.key().toUtf8(), header->isEmpty() ? QByteArray("") : header->toUtf8());

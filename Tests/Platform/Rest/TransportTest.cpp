@@ -193,6 +193,9 @@ TEST_F(Transport, NoRequestOfACrowdReachesARefusedServerWhereverItsTimeRunsOut)
 
 TEST_F(Transport, EveryReconnectionIsJudgedAfresh)
 {
+    QSslConfiguration resumable = QSslConfiguration::defaultConfiguration();
+    resumable.setProtocol(QSsl::TlsV1_2); // The version whose sessions Qt would resume.
+    QSslConfiguration::setDefaultConfiguration(resumable);
     const sandbox::Script farewell{.answer = sandbox::Answer{200, "{}", {{"Connection", "close"}}}};
     const sandbox::Script drop{.skip = 1, .delivery = Delivery::Drop};
     for (const sandbox::Script& ending : {farewell, drop}) {
