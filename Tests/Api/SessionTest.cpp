@@ -101,6 +101,7 @@ TEST_F(ApiSession, TheLogNamesTheCallAndHoldsNoSecret)
 {
     static std::mutex mutex;
     static QStringList lines;
+    lines.clear();
     const auto usualHandler = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& in, const QString& line) {
         const std::lock_guard lock(mutex);
         lines << QString(in.category) + ": " + line;
