@@ -26,10 +26,19 @@ public:
 private:
     bool chainsAutomaticSteps() const override { return true; }
 
-    /// A step runs to its end even if the caller lets go of the mediator.
     Step advance(Request request) const override
     {
-        Step next = MigrationMediator::advance(std::move(request));
+        return keptAliveUntil(MigrationMediator::advance(std::move(request)));
+    }
+
+    Step skipStepsIfPossible(const MigrationProcess& process, int answered) const override
+    {
+        return keptAliveUntil(MigrationMediator::skipStepsIfPossible(process, answered));
+    }
+
+    /// A step, the caller's or an automatic one, runs to its end even if the caller lets go of the mediator.
+    Step keptAliveUntil(Step next) const
+    {
         next.always([keptAlive = shared_from_this()](const auto&) {});
         return next;
     }

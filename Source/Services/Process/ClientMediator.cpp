@@ -34,7 +34,7 @@ Promise<Started<ProcessValue>> ClientMediator<ProcessValue>::start(Request reque
         std::optional<QString> sessionId = started.profiledSessionId;
         if (sessionId)
             sessionId = self.m_sessionProfiler->profileApp(eventType, std::nullopt, *sessionId);
-        return self.skipStepsIfPossible(started.process).map([sessionId](const ProcessValue& process) {
+        return self.skipStepsIfPossible(started.process, 0).map([sessionId](const ProcessValue& process) {
             return Started<ProcessValue>{process, sessionId};
         });
     };
@@ -47,7 +47,7 @@ template <class ProcessValue>
 Promise<ProcessValue> ClientMediator<ProcessValue>::advance(Request request) const
 {
     const auto skip = [](const ClientMediator& self, const ProcessValue& process) {
-        return self.skipStepsIfPossible(process);
+        return self.skipStepsIfPossible(process, 0);
     };
     return send(std::move(request)).flatMap(whileAlive(this->weak_from_this(), skip));
 }

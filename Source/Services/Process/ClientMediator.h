@@ -52,6 +52,9 @@ protected:
     /// Sends a step, and gives its answer as it comes.
     [[nodiscard]] Promise<ProcessValue> send(Request request) const;
 
+    /// Answers the steps that need no user, of which the operation has `answered` some already.
+    [[nodiscard]] virtual Promise<ProcessValue> skipStepsIfPossible(const ProcessValue& process, int answered) const;
+
     /// The automatic step that sends `request`.
     [[nodiscard]] AutomaticStep sending(Request request) const;
 
@@ -64,8 +67,6 @@ protected:
     [[nodiscard]] const Config& config() const { return m_config; }
 
 private:
-    [[nodiscard]] Promise<ProcessValue> skipStepsIfPossible(const ProcessValue& process, int answered = 0) const;
-
     Config m_config;
     AuthorizationServicePtr m_authorizationService;
     std::unique_ptr<const ProcessService<ProcessValue>> m_service;

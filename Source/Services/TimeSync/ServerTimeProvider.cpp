@@ -2,6 +2,7 @@
 
 #include "Api/ApiMethods/AnonymousMethods.h"
 #include "Api/Session/ApiSessionFactory.h"
+#include "Platform/Async/WhileAlive.h"
 #include "Platform/System/SignificantTimeChange.h"
 #include "Services/TimeSync/ServerClock.h"
 
@@ -14,7 +15,8 @@ Promise<Unit> syncTimeIfNeeded(const ApiSessionPtr& session)
         [&] { return session->perform(UnixTime::Method{}).responsePromise().map(&UnixTime::value); });
 }
 
-class ServerTimeProviderImpl final : public ServerTimeProvider {
+class ServerTimeProviderImpl final : public ServerTimeProvider,
+                                     public std::enable_shared_from_this<ServerTimeProviderImpl> {
 public:
     explicit ServerTimeProviderImpl(const ApiSessionPtr& session)
         : m_session(session)
@@ -27,7 +29,9 @@ public:
 
     Promise<QDateTime> getDateSyncing() const override
     {
-        return syncTimeIfNeeded(m_session).map([](Unit) { return ServerClock::shared().now(); });
+        return syncTimeIfNeeded(m_session).flatMap(
+            whileAlive(weak_from_this(),
+                       [](const ServerTimeProvider& self, Unit) { return Promise<QDateTime>::right(self.getDate()); }));
     }
 
 private:

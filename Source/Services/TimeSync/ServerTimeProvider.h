@@ -18,7 +18,7 @@ public:
     /// The device's time corrected by the last measured offset. Never waits.
     [[nodiscard]] virtual QDateTime getDate() const = 0;
 
-    /// The same, once any measurement that is due has succeeded or failed.
+    /// The same, once any measurement that is due has succeeded or failed. Releasing the provider cancels it.
     [[nodiscard]] virtual Promise<QDateTime> getDateSyncing() const = 0;
 };
 
