@@ -4,6 +4,10 @@
 //
 // It loads http(s) only, opens no other window and downloads nothing. Its cookies and all else that a page stores
 // live in memory, and end with it.
+//
+// Pages are drawn in software, since with OpenGL Qt would close and reopen the window that shows them. Qt Quick takes
+// that choice for the whole process when the library's first page opens. A host that will show Qt Quick or web views
+// of its own later keeps the GPU by calling `QQuickWindow::setSceneGraphBackend("rhi")` beforehand.
 
 #include <Quorvex/AuthenticationChallenge.h>
 #include <Quorvex/Ui/Referable.h>

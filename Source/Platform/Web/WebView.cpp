@@ -8,7 +8,10 @@
 #include "Platform/Web/Engine.h"
 #include "Platform/Web/WebAddress.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWebEngineCertificateError>
 #include <QWebEngineLoadingInfo>
@@ -40,6 +43,18 @@ QWidget* makeFailureNotice(std::function<void()> onRetry)
     return notice;
 }
 
+/// A page keeps the keys that it gets, but Esc is how the user leaves a screen.
+void passEscapeOn(QWidget* view)
+{
+    auto* shortcut = new QShortcut(Qt::Key_Escape, view);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    shortcut->setAutoRepeat(false);
+    QObject::connect(shortcut, &QShortcut::activated, view, [view] {
+        if (QWidget* parent = view->parentWidget())
+            QCoreApplication::postEvent(parent, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, {}));
+    });
+}
+
 } // namespace
 
 WebView::WebView(AuthenticationChallengeHandler challengeHandler)
@@ -48,6 +63,7 @@ WebView::WebView(AuthenticationChallengeHandler challengeHandler)
     , m_progressLine(new ProgressLine)
 {
     setObjectName("webView");
+    passEscapeOn(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(m_failure);
@@ -106,7 +122,7 @@ void WebView::resizeEvent(QResizeEvent*)
 
 void WebView::startEngine()
 {
-    m_engine = new Engine([this](const QUrl& url, bool isMainFrame) { return shouldNavigate(url, isMainFrame); });
+    m_engine = Engine::start([this](const QUrl& url, bool isMainFrame) { return shouldNavigate(url, isMainFrame); });
     Page* page = m_engine->page();
     connect(page, &Page::urlChanged, m_engine, [this](const QUrl& url) { didChangeUrl(url); });
     connect(page, &Page::titleChanged, m_engine, [this](const QString& title) { reportTitle(title); });
