@@ -1,6 +1,8 @@
 #include "Platform/Web/Engine.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQuickRenderControl>
 #include <QQuickWindow>
 
 #include <algorithm>
@@ -8,11 +10,36 @@
 namespace quorvex::web {
 namespace {
 
-/// The parent of all engines. Made after Qt has started the web engine, it is deleted before Qt stops that.
+/// Keeps Esc from the page, which would swallow it: that key is how the user leaves a screen.
+class PageView final : public QWebEngineView {
+public:
+    using QWebEngineView::QWebEngineView;
+
+private:
+    bool event(QEvent* event) override
+    {
+        // The keys go to a child, which the engine replaces now and then.
+        if (event->type() == QEvent::ChildPolished)
+            static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+        return QWebEngineView::event(event);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+            return false;
+        event->ignore();
+        return true;
+    }
+};
+
+/// The parent of all engines. What starts last ends first, so it is made after the web engine and Qt Quick have
+/// started.
 QObject* engineKeeper()
 {
     static QObject* keeper = nullptr;
     if (!keeper) {
+        const QQuickRenderControl startsQtQuick;
         keeper = new QObject;
         qAddPostRoutine([] { delete std::exchange(keeper, nullptr); });
     }
@@ -42,7 +69,7 @@ QPointer<Engine> Engine::start(Page::NavigationFilter filter)
 
 Engine::Engine(Page::NavigationFilter filter)
     : m_page(&m_profile, std::move(filter))
-    , m_view(new QWebEngineView(&m_page))
+    , m_view(new PageView(&m_page))
 {
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
 }

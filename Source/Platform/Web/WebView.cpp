@@ -8,10 +8,7 @@
 #include "Platform/Web/Engine.h"
 #include "Platform/Web/WebAddress.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QPainter>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWebEngineCertificateError>
 #include <QWebEngineLoadingInfo>
@@ -43,18 +40,6 @@ QWidget* makeFailureNotice(std::function<void()> onRetry)
     return notice;
 }
 
-/// A page keeps the keys that it gets, but Esc is how the user leaves a screen.
-void passEscapeOn(QWidget* view)
-{
-    auto* shortcut = new QShortcut(Qt::Key_Escape, view);
-    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    shortcut->setAutoRepeat(false);
-    QObject::connect(shortcut, &QShortcut::activated, view, [view] {
-        if (QWidget* parent = view->parentWidget())
-            QCoreApplication::postEvent(parent, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, {}));
-    });
-}
-
 } // namespace
 
 WebView::WebView(AuthenticationChallengeHandler challengeHandler)
@@ -63,7 +48,6 @@ WebView::WebView(AuthenticationChallengeHandler challengeHandler)
     , m_progressLine(new ProgressLine)
 {
     setObjectName("webView");
-    passEscapeOn(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(m_failure);
@@ -124,7 +108,7 @@ void WebView::startEngine()
 {
     m_engine = Engine::start([this](const QUrl& url, bool isMainFrame) { return shouldNavigate(url, isMainFrame); });
     Page* page = m_engine->page();
-    connect(page, &Page::urlChanged, m_engine, [this](const QUrl& url) { didChangeUrl(url); });
+    connect(page, &Page::urlChanged, m_engine, [this](const QUrl& url) { didChangeShownUrl(url); });
     connect(page, &Page::titleChanged, m_engine, [this](const QString& title) { reportTitle(title); });
     connect(page, &Page::loadProgress, m_engine, [this](int percent) { didProgress(percent); });
     connect(page, &Page::loadingChanged, m_engine,
@@ -148,6 +132,14 @@ bool WebView::shouldNavigate(const QUrl& url, bool isMainFrame)
     else if (isMainFrame)
         didChangeUrl(url);
     return !m_hasCaught;
+}
+
+/// While a request is under way, or after it has failed, the engine falls back on earlier addresses. What is of use
+/// here are the changes that a page makes without a request.
+void WebView::didChangeShownUrl(const QUrl& url)
+{
+    if (url.matches(m_url, QUrl::RemoveFragment) || (m_hasPage && m_progress == 0))
+        didChangeUrl(url);
 }
 
 void WebView::didChangeUrl(const QUrl& url)

@@ -46,6 +46,7 @@ private:
 
     void startEngine();
     bool shouldNavigate(const QUrl& url, bool isMainFrame);
+    void didChangeShownUrl(const QUrl& url);
     void didChangeUrl(const QUrl& url);
     void didChangeLoading(const QWebEngineLoadingInfo& loading);
     void didProgress(int percent);
