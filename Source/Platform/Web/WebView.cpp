@@ -157,19 +157,32 @@ void WebView::didChangeLoading(const QWebEngineLoadingInfo& loading)
     m_deadline.stop();
     setProgress(0);
     // A positive code is an HTTP status, which comes with a page of the server's own.
-    if (loading.errorCode() >= 0)
-        m_hasPage = true;
-    else if (loading.errorCode() != abortedError || (!m_hasPage && !m_hasCaught))
+    if (loading.status() == QWebEngineLoadingInfo::LoadSucceededStatus || loading.errorCode() > 0)
+        return didReceivePage();
+
+    const bool isAborted =
+        loading.status() == QWebEngineLoadingInfo::LoadStoppedStatus || loading.errorCode() == abortedError;
+    const bool isSuperseded = isWebAddress(loading.url()) && !loading.url().matches(m_url, QUrl::RemoveFragment);
+    if (!isAborted || !(m_hasPage || m_hasCaught || isSuperseded))
         setFailed(true);
 }
 
 void WebView::didProgress(int percent)
 {
-    if (percent <= progressOfRequest || m_progress == 0)
+    // A request that fails reaches a hundred too.
+    if (percent <= progressOfRequest || percent == 100 || m_progress == 0)
         return;
-    m_deadline.stop();
-    m_engine->page()->setBackgroundColor(Qt::white);
     setProgress(percent);
+    didReceivePage();
+}
+
+void WebView::didReceivePage()
+{
+    m_deadline.stop();
+    if (std::exchange(m_hasPage, true))
+        return;
+    m_engine->page()->setBackgroundColor(Qt::white);
+    setFailed(false);
 }
 
 void WebView::reportTitle(const QString& title)

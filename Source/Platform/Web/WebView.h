@@ -50,6 +50,7 @@ private:
     void didChangeUrl(const QUrl& url);
     void didChangeLoading(const QWebEngineLoadingInfo& loading);
     void didProgress(int percent);
+    void didReceivePage();
     void reportTitle(const QString& title);
     void setProgress(int percent);
     void setFailed(bool hasFailed);

@@ -104,6 +104,22 @@ TEST_F(WebViewTest, OffersToRetryWhereThereIsNothingToShow)
     user.doesNotSee(failureNotice);
 }
 
+TEST_F(WebViewTest, ARequestThatGivesWayToAnotherIsNoFailure)
+{
+    const auto slow = sandbox.script({.pathSuffix = "/slow", .hold = true});
+    open("/slow");
+    ASSERT_TRUE(waitUntil([&] { return sandbox.wasReached(slow); }));
+
+    servePage("/start", "<script>location = '/terms'</script><img src=/never>");
+    sandbox.script({.pathSuffix = "/never", .hold = true});
+    const auto last = sandbox.script({.pathSuffix = "/terms", .hold = true});
+    view->load(at("/start"));
+    ASSERT_TRUE(waitUntil([&] { return sandbox.wasReached(last); }));
+    EXPECT_FALSE(user.visibleTexts().contains(failureNotice));
+    sandbox.release(last);
+    waitForPage("Условия сервиса");
+}
+
 TEST_F(WebViewTest, APageLeavesNothingBehind)
 {
     LogRecorder log;
