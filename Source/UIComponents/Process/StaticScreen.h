@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UIComponents/Process/ProcessModule.h"
+#include "UIComponents/Process/Telling.h"
 #include "UIComponents/TitledScrollViewController.h"
 
 namespace quorvex {
@@ -23,15 +24,5 @@ public:
 protected:
     [[nodiscard]] TitleStyle titleStyle() const override { return TitleStyle::content; }
 };
-
-/// A handler that calls `operation` of `output`, if that still exists.
-template <class Output>
-std::function<void()> telling(WeakRef<Output> output, void (Output::*operation)())
-{
-    return [output, operation] {
-        if (output)
-            (output.get()->*operation)();
-    };
-}
 
 } // namespace quorvex
