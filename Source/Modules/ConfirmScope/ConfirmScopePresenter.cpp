@@ -1,0 +1,34 @@
+#include "Modules/ConfirmScope/ConfirmScopePresenter.h"
+
+#include "Modules/ConfirmScope/ConfirmScopeTexts.h"
+
+namespace quorvex {
+
+ConfirmScopePresenter::ConfirmScopePresenter(ConfirmScopeViewInput& view, const ConfirmScopeModuleInputData& inputData,
+                                             ProcessModuleOutput* moduleOutput)
+    : ProcessPresenter(view, inputData.step, moduleOutput)
+    , m_view(view)
+    , m_applicationInfo(inputData.applicationInfo)
+{
+}
+
+void ConfirmScopePresenter::setupView()
+{
+    m_view.setConfirmScopeViewModel({.header = ConfirmScopeTexts::applicationTitle.format(m_applicationInfo.title),
+                                     .lines = makeBodyTitles(m_applicationInfo.scopes)});
+}
+
+void ConfirmScopePresenter::allowButtonDidPress()
+{
+    runStep([this] { return m_interactor.fetchAccessToken(); });
+}
+
+void ConfirmScopePresenter::forbidButtonDidPress()
+{
+    const auto restart = [this] { m_validator.requireRestart(); };
+    m_view.presentAlert({.title = ConfirmScopeTexts::alertTitle,
+                         .message = ConfirmScopeTexts::alertMessage,
+                         .actions = makeRefusalActions(restart, [this] { allowButtonDidPress(); })});
+}
+
+} // namespace quorvex
