@@ -1,0 +1,126 @@
+#include "Flows/Consent/ConsentFixture.h"
+
+#include <QRegularExpression>
+
+namespace quorvex::test {
+namespace {
+
+class ScopeConsentTest : public ConsentFixture {
+protected:
+    static constexpr char acquire[] = "/acquire-authorization";
+
+    void reachConsent()
+    {
+        sandbox.setRules({.asksConsent = true});
+        open();
+        user.sees("Вход").type(q(account().phone)).press("Дальше");
+        user.sees("Введите код из смс").type(q(sandbox.lastCode()));
+        user.sees("Укажите пароль от аккаунта").type(q(account().password)).press("Дальше");
+        user.sees("Разрешите доступ к данным");
+    }
+
+    /// Opens a flow whose process, of the kind at `path`, starts at a consent with these keys.
+    void openAtConsent(const AuthorizationProcessType& type, const std::string& path, const std::string& keys)
+    {
+        answerNext(path, 200,
+                   R"({"process":{"id":"scripted","addToBackStack":false,"step":"AcquireAuthorization",)" + keys
+                       + "}}");
+        open(type);
+        user.sees("Разрешите доступ к данным");
+    }
+};
+
+TEST_F(ScopeConsentTest, AllowingSignsInWithOneRequest)
+{
+    reachConsent();
+    EXPECT_EQ(requestCount(acquire), 0);
+
+    const auto held = holding(acquire, [&] { user.press("Разрешить"); });
+    user.seesActivity().pressEnter();
+    EXPECT_FALSE(user.canPress("Разрешить"));
+    EXPECT_FALSE(user.canPress("Запретить"));
+    sandbox.release(held);
+
+    const QString token = host.waitForToken();
+    EXPECT_EQ(token, q(sandbox.tokenOf(sandbox::uids::plain)));
+    EXPECT_EQ(requestCount(acquire), 1);
+}
+
+TEST_F(ScopeConsentTest, TheAlertAllowsUnderTheIndicatorAndAFailureLeavesTheChoiceOpen)
+{
+    reachConsent();
+    answerNext(acquire, 500, "oops");
+    user.pressEnter().sees("Ой! Что-то пошло не так").waitUntilIdle();
+
+    const auto held =
+        holding(acquire, [&] { user.press("Запретить").sees("Доступ нужен для входа").press("Разрешить"); });
+    user.seesActivity().pressEnter();
+    sandbox.release(held);
+
+    EXPECT_EQ(host.next(), "authorized");
+    EXPECT_EQ(requestCount(acquire), 2);
+}
+
+TEST_F(ScopeConsentTest, OnlyAConfirmedRefusalStartsAnew)
+{
+    reachConsent();
+    user.press("Запретить").sees("Доступ нужен для входа").pressEnter().pressEscape();
+    user.sees("Разрешите доступ к данным");
+    EXPECT_FALSE(user.isBusy());
+    EXPECT_EQ(requestCount("/login"), 1);
+
+    answerNext("/login", 500, "oops");
+    user.press("Запретить").sees("отправим вас к началу").press("Запретить");
+    user.sees("Ой! Что-то пошло не так").waitUntilIdle().sees("Разрешите доступ к данным");
+
+    user.press("Запретить").sees("отправим вас к началу").press("Запретить").sees("Почта или телефон").waitUntilIdle();
+    EXPECT_FALSE(user.canPress("navigationBar.back"));
+    EXPECT_EQ(requestCount("/login"), 3);
+    EXPECT_EQ(requestCount(acquire), 0);
+    EXPECT_THAT(host.reports, testing::IsEmpty());
+}
+
+TEST_F(ScopeConsentTest, AMigrationListsTheRightsAsTheyCameAndStaysAMigration)
+{
+    config.dvOauthClientId = q(sandbox.addresses().drumveldClientId);
+    openAtConsent(AuthorizationProcessType::Migration{}, "/migration", R"("expireAt":"2999-01-01T00:00:00Z",
+        "applicationInfo":{"title":"<b>%@ & %1</b>","scopes":[
+            {"id":"first","titles":["b %@","<i>a"]},{"id":"silent","titles":[]},{"id":"last","titles":["c"]}]})");
+    EXPECT_THAT(user.visibleTexts().filter(QRegularExpression("^(Приложение|—)")),
+                testing::ElementsAre("Приложение <b>%@ & %1</b> запрашивает доступ:", "— b %@", "— <i>a", "— c"));
+
+    holding("/migration/scripted/acquire-authorization", [&] { user.press("Разрешить"); });
+    sandbox.clearScripts();
+    holding("/migration", [&] { user.press("Запретить").sees("Доступ нужен для входа").press("Запретить"); });
+    EXPECT_EQ(requestCount("/login"), 0);
+}
+
+TEST_F(ScopeConsentTest, AnExpiredProcessIsRestartedInsteadOfAllowed)
+{
+    openAtConsent(AuthorizationProcessType::Login{}, "/login", R"("expireAt":"2001-01-01T00:00:00Z",
+        "applicationInfo":{"title":"App","scopes":[{"id":"a","titles":["a"]}]})");
+    user.press("Запретить").sees("Доступ нужен для входа").press("Разрешить");
+    user.sees("Нужно начать заново").pressEscape().sees("Почта или телефон").waitUntilIdle();
+    EXPECT_EQ(requestCount(acquire), 0);
+}
+
+TEST_F(ScopeConsentTest, TheFlowMayBeDestroyedWithTheRequestInFlightOrInsideItsOutcome)
+{
+    const auto destroyFlow = [this] {
+        destroySheet();
+        coordinator.reset();
+    };
+    reachConsent();
+    holding(acquire, [&] { user.press("Разрешить"); });
+    destroyFlow();
+    releaseAndLetAnswersArrive();
+    EXPECT_THAT(host.reports, testing::IsEmpty());
+
+    reachConsent();
+    host.onReport = destroyFlow;
+    user.press("Разрешить");
+    EXPECT_EQ(host.next(), "authorized");
+}
+
+} // namespace
+} // namespace quorvex::test
