@@ -26,6 +26,11 @@ QUrl UrlProvider::zelvanta()
     return Deployment::current().webSiteUrl;
 }
 
+QUrl UrlProvider::feedbackUrl()
+{
+    return Deployment::current().supportSiteUrl.resolved(QUrl("/page?id=536720#feedback"));
+}
+
 QUrl UrlProvider::accountDeletionUrl() const
 {
     const QUrl site = rest::httpsUrlOfHost(m_host).value_or(zelvanta());

@@ -17,6 +17,8 @@ public:
     [[nodiscard]] static QUrl zelvantaApp();
     /// The web site.
     [[nodiscard]] static QUrl zelvanta();
+    /// The support page on which the user asks for help.
+    [[nodiscard]] static QUrl feedbackUrl();
 
     /// The page on the host or, if that is not a valid one, on the web site.
     [[nodiscard]] QUrl accountDeletionUrl() const;
