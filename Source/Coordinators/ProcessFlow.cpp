@@ -249,8 +249,7 @@ void ProcessFlow::simpleInformationModuleDidPressSubmit()
 {
     if (!showsFailure<ProcessFailureError::ContactTechnicalSupport>())
         return simpleInformationModuleDidPressClose();
-    if (const QUrl mail("mailto:" + config().supportEmail, QUrl::StrictMode); mail.isValid())
-        kit::Desktop::shared().open(mail);
+    kit::Desktop::shared().openMailApplication(config().supportEmail);
 }
 
 void ProcessFlow::simpleInformationModuleDidPressClose()

@@ -60,7 +60,8 @@ private:
 
 void presentAlert(ViewController& origin, const Alert& alert)
 {
-    origin.present(std::make_unique<AlertController>(&origin, alert), PresentationStyle::alert);
+    origin.present(std::make_unique<AlertController>(&origin, alert),
+                   alert.isActionSheet ? PresentationStyle::bottomSheet : PresentationStyle::alert);
 }
 
 } // namespace quorvex::kit

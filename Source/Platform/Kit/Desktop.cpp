@@ -78,4 +78,16 @@ void Desktop::replaceShared(Desktop* desktop)
     desktopReplacement = desktop;
 }
 
+void Desktop::openMailApplication(const QString& mail)
+{
+    if (const QUrl url("mailto:" + mail, QUrl::StrictMode); url.isValid())
+        open(url);
+}
+
+void Desktop::openPhoneApplication(QString phone)
+{
+    phone.removeIf([](QChar character) { return !character.isDigit() && character != u'+'; });
+    open(QUrl("tel:" + phone));
+}
+
 } // namespace quorvex::kit

@@ -18,6 +18,11 @@ public:
     virtual bool open(const QUrl& url) = 0;
     /// Whether a program is registered for the address's scheme.
     [[nodiscard]] virtual bool canOpenURL(const QUrl& url) const = 0;
+
+    /// Does nothing if `mail` forms no address.
+    void openMailApplication(const QString& mail);
+    /// Dials the digits and plus signs of `phone`.
+    void openPhoneApplication(QString phone);
 };
 
 } // namespace quorvex::kit

@@ -31,6 +31,8 @@ struct Alert {
     QString title;
     QString message;
     std::vector<AlertAction> actions;
+    /// A choice among the actions, at the foot of the sheet.
+    bool isActionSheet = false;
 };
 
 /// What stands in the place of a screen's content. What is empty is left out.
