@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 
 #include <functional>
@@ -45,6 +46,13 @@ public:
     User& pressClose() { return press(QStringLiteral("navigationBar.close")); }
     User& closeWindow();
 
+    /// The web page in sight has loaded, contains `text` and is drawn, so that a screenshot shows it.
+    User& seesInPage(const QString& text);
+    /// Presses the element of the web page that has that id.
+    User& pressInPage(const QString& id);
+    /// The value of `script` in the web page; invalid if the page went away first.
+    QVariant evaluateInPage(const QString& script);
+
     User& pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     User& pressEnter() { return pressKey(Qt::Key_Return); }
     User& pressEscape() { return pressKey(Qt::Key_Escape); }
@@ -65,6 +73,7 @@ private:
     QWidget* waitForWidget(const std::function<bool(QWidget*)>& matches, const QString& what);
     QWidget* activeWindow();
     void waitForField();
+    void waitInPage(const QString& condition, const QString& what);
     void click(QWidget* widget, QPoint point);
     void sendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers);
     [[noreturn]] void fail(const QString& what) const;
