@@ -1,12 +1,15 @@
 #include "Modules/NotRegisteredAccount/NotRegisteredAccountModule.h"
 
-#include <Quorvex/Ui/ProcessCoordinatorError.h>
+#include "Modules/NotRegisteredAccount/NotRegisteredAccountViewController.h"
 
 namespace quorvex {
 
-ProcessModule NotRegisteredAccountAssembly::makeModule(const NotRegisteredAccountModuleInputData&, ProcessModuleOutput*)
+ProcessModule NotRegisteredAccountAssembly::makeModule(const NotRegisteredAccountModuleInputData& inputData,
+                                                       ProcessModuleOutput* moduleOutput)
 {
-    throw ProcessCoordinatorException(ProcessCoordinatorError::unsupportedStep);
+    auto view = std::make_unique<NotRegisteredAccountViewController>();
+    auto* presenter = view->makeOutput(*view, ScreenRouter(*view), inputData, moduleOutput);
+    return {std::move(view), presenter};
 }
 
 } // namespace quorvex
