@@ -1,10 +1,7 @@
 #include "Coordinators/PasswordRecoveryFlow.h"
 
 #include "Modules/EnterPhone/EnterPhoneModule.h"
-#include "Platform/Kit/ActivityIndicator.h"
-#include "Platform/Kit/Toast.h"
 #include "Platform/Kit/UserAction.h"
-#include "UIComponents/Process/Notifications.h"
 
 namespace quorvex {
 
@@ -13,30 +10,6 @@ PasswordRecoveryFlow::PasswordRecoveryFlow(const Config& config, const Customiza
     : ProcessFlow(ProcessType::passwordRecovery, {.config = config, .customization = customization})
     , m_isAccountAuthorized(isAccountAuthorized)
 {
-}
-
-void PasswordRecoveryFlow::runOver(kit::ViewController& parent)
-{
-    const auto showError = [over = QPointer(&parent)](const Error& error) {
-        if (!over)
-            return;
-        kit::hideActivity(*over);
-        kit::presentNotification(*over, notificationFor(error));
-    };
-    reports.didFailPrepareProcess = showError;
-    reports.didFail = showError;
-    reports.didPrepareProcess = [this, over = QPointer(&parent), showError] {
-        if (!over)
-            return;
-        kit::hideActivity(*over);
-        try {
-            over->present(makeInitialViewController());
-        } catch (const ProcessCoordinatorException& exception) {
-            showError(exception.error());
-        }
-    };
-    kit::showActivity(parent);
-    prepareProcess();
 }
 
 bool PasswordRecoveryFlow::finishIfDone(const Process& process)

@@ -13,10 +13,6 @@ class PasswordRecoveryFlow final : public ProcessFlow,
 public:
     PasswordRecoveryFlow(const Config& config, const Customization& customization, bool isAccountAuthorized);
 
-    /// Prepares the process under the indicator of `parent`, and presents the flow over it. It takes the reports of
-    /// preparation and failure: errors show on whichever screen is in front.
-    void runOver(kit::ViewController& parent);
-
     [[nodiscard]] bool hasRequiredEnrollment() const { return m_hasRequiredEnrollment; }
 
     std::function<void()> didSucceed;

@@ -84,6 +84,30 @@ std::unique_ptr<kit::ViewController> ProcessFlow::makeInitialViewController()
     return navigation;
 }
 
+void ProcessFlow::runOver(kit::ViewController& parent, kit::ActivityStyle style)
+{
+    const auto showError = [over = QPointer(&parent)](const Error& error) {
+        if (!over)
+            return;
+        kit::hideActivity(*over);
+        kit::presentNotification(*over, notificationFor(error));
+    };
+    reports.didFailPrepareProcess = showError;
+    reports.didFail = showError;
+    reports.didPrepareProcess = [this, over = QPointer(&parent), showError] {
+        if (!over)
+            return;
+        kit::hideActivity(*over);
+        try {
+            over->present(makeInitialViewController());
+        } catch (const ProcessCoordinatorException& exception) {
+            showError(exception.error());
+        }
+    };
+    kit::showActivity(parent, style);
+    prepareProcess();
+}
+
 bool ProcessFlow::hasLeftTheScreen() const
 {
     return m_hasBeenShown && (!m_navigationController || m_navigationController->isDismissed());

@@ -4,6 +4,7 @@
 #include "Modules/SetEmail/SetEmailModule.h"
 #include "Modules/SetUpPhone/SetUpPhoneModule.h"
 #include "Modules/SimpleInformation/SimpleInformationModule.h"
+#include "Platform/Kit/ViewInput.h"
 #include "Services/Process/StartedProcess.h"
 
 #include <Quorvex/Ui/NavigationController.h>
@@ -40,6 +41,10 @@ public:
 
     /// Throws `ProcessCoordinatorException`.
     [[nodiscard]] std::unique_ptr<kit::ViewController> makeInitialViewController();
+
+    /// Prepares the process under the indicator of `parent`, and presents the flow over it. It takes the reports of
+    /// preparation and failure: errors show on whichever screen is in front.
+    void runOver(kit::ViewController& parent, kit::ActivityStyle style = kit::ActivityStyle::cloudy);
 
     [[nodiscard]] bool hasStarted() const { return m_state == State::started; }
 

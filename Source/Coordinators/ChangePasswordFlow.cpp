@@ -1,0 +1,37 @@
+#include "Coordinators/ChangePasswordFlow.h"
+
+#include "Platform/Kit/UserAction.h"
+
+namespace quorvex {
+
+ChangePasswordFlow::ChangePasswordFlow(const Config& config, const QString& oauthToken,
+                                       const std::optional<QString>& uid, const Customization& customization)
+    : ChangeFlow(ProcessType::changePassword, config, oauthToken, uid, customization)
+{
+}
+
+/// The password screen tells the service by itself; the answer comes as the next process.
+void ChangePasswordFlow::enterPasswordModuleDidPressPasswordRecovery(ProcessModuleInput&)
+{
+    m_didPressPasswordRecovery = true;
+}
+
+bool ChangePasswordFlow::finishIfDone(const Process& process)
+{
+    // One who has just asked for a recovery needs no screen that suggests one.
+    const auto error = process.failureError();
+    if (!std::exchange(m_didPressPasswordRecovery, false) || !error || !error->is<RequiredPasswordRecovery>())
+        return ChangeFlow::finishIfDone(process);
+    kit::callHandler(didRequirePasswordRecovery);
+    return true;
+}
+
+void ChangePasswordFlow::simpleInformationModuleDidPressSubmit()
+{
+    if (showsFailure<RequiredPasswordRecovery>())
+        kit::callHandler(didRequirePasswordRecovery);
+    else
+        ChangeFlow::simpleInformationModuleDidPressSubmit();
+}
+
+} // namespace quorvex

@@ -1,0 +1,88 @@
+#include "Coordinators/ChangePhoneFlow.h"
+
+#include "Platform/Kit/Alert.h"
+#include "Platform/Kit/UserAction.h"
+#include "Platform/System/Localized.h"
+
+namespace quorvex {
+
+ChangePhoneFlow::ChangePhoneFlow(const Config& config, const QString& oauthToken, const std::optional<QString>& uid,
+                                 const Customization& customization, QWidget* rootController)
+    : ChangeFlow(ProcessType::changePhone, config, oauthToken, uid, customization)
+    , m_root(rootController)
+{
+    reports.didPressClose = [this] { kit::callHandler(didCancel); };
+    reports.didDismiss = [this] { closeAndCancel(); };
+    reports.didCloseAtFailure = [this] { close(); };
+}
+
+void ChangePhoneFlow::start()
+{
+    constexpr Localized alertTitle{"ChangePhone.Alert.title", "Изменить телефон?"};
+    constexpr Localized alertMessage{
+        "ChangePhone.Alert.message",
+        "Сначала мы отправим смс с кодом на\u00A0действующий номер. Нужно будет указать его на следующем шаге"};
+    constexpr Localized alertOk{"ChangePhone.Alert.ok", "Да, меняем"};
+    constexpr Localized alertCancel{"ChangePhone.Alert.cancel", "Нет, не надо"};
+
+    if (!m_root)
+        return;
+    const kit::AlertAction decline{alertCancel, calling(&ChangePhoneFlow::didDecline), kit::AlertAction::Style::cancel};
+    const kit::AlertAction confirm{
+        .title = alertOk, .handler = calling(&ChangePhoneFlow::startChangePhoneProcess), .isPreferred = true};
+    kit::presentAlert(presentingController(), {alertTitle, alertMessage, {decline, confirm}});
+}
+
+void ChangePhoneFlow::close()
+{
+    dismiss();
+    if (const auto sheet = std::exchange(m_ownSheet, nullptr))
+        sheet->dismiss();
+}
+
+/// A host's plain widget has no sheet to present in, so the flow opens an empty one over its window.
+kit::ViewController& ChangePhoneFlow::presentingController()
+{
+    if (auto* controller = qobject_cast<kit::ViewController*>(m_root))
+        return *controller;
+    if (!m_ownSheet) {
+        m_ownSheet = kit::presentSheet(std::make_unique<kit::ViewController>(), m_root);
+        m_ownSheet->onUserDismiss(calling(&ChangePhoneFlow::closeAndCancel));
+    }
+    return *m_ownSheet;
+}
+
+void ChangePhoneFlow::startChangePhoneProcess()
+{
+    if (hasStarted() || !m_root)
+        return;
+    try {
+        presentingController().present(makeInitialViewController());
+    } catch (const ProcessCoordinatorException& exception) {
+        close();
+        fail(exception.error());
+    }
+}
+
+void ChangePhoneFlow::didDecline()
+{
+    if (!hasStarted() || hasLeftTheScreen())
+        close();
+    kit::callHandler(didCancel);
+}
+
+void ChangePhoneFlow::closeAndCancel()
+{
+    close();
+    kit::callHandler(didCancel);
+}
+
+std::function<void()> ChangePhoneFlow::calling(void (ChangePhoneFlow::*operation)())
+{
+    return [self = QPointer(this), operation] {
+        if (self)
+            (self.data()->*operation)();
+    };
+}
+
+} // namespace quorvex
