@@ -39,6 +39,33 @@ private:
     std::function<void()> m_onSubmit;
 };
 
+/// The output of a list of options, which owns it.
+class ChoiceOutput final : public QObject, public OptionListModuleOutput {
+public:
+    ChoiceOutput(kit::ViewController* presenting, std::function<void(const ListOption&)> onSelect)
+        : m_presenting(presenting)
+        , m_onSelect(std::move(onSelect))
+    {
+    }
+
+    void optionListModuleDidPressClose() override
+    {
+        if (m_presenting)
+            m_presenting->dismissPresented();
+    }
+
+    void optionListModuleDidSelectOption(const ListOption& option) override
+    {
+        optionListModuleDidPressClose();
+        if (m_presenting)
+            m_onSelect(option);
+    }
+
+private:
+    QPointer<kit::ViewController> m_presenting;
+    std::function<void(const ListOption&)> m_onSelect;
+};
+
 } // namespace
 
 void ScreenRouter::openSimpleInformationModule(const SimpleInformationModuleInputData& data,
@@ -55,6 +82,15 @@ void ScreenRouter::openMigrationInformationModule(const MigrationInformationModu
 {
     auto* output = new ClosingOutput(m_screen, std::move(onSubmit));
     auto view = MigrationInformationAssembly::makeModule(data, output);
+    output->setParent(view.get());
+    presentInNavigation(std::move(view));
+}
+
+void ScreenRouter::openOptionList(const OptionListModuleInputData& data,
+                                  std::function<void(const ListOption&)> onSelect) const
+{
+    auto* output = new ChoiceOutput(m_screen, std::move(onSelect));
+    auto view = OptionListModuleAssembly::makeModule(data, output);
     output->setParent(view.get());
     presentInNavigation(std::move(view));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Modules/OptionList/OptionListModule.h"
 #include "Modules/SimpleInformation/SimpleInformationModule.h"
 
 #include <Quorvex/Ui/MigrationInformation.h>
@@ -20,6 +21,9 @@ public:
                                      std::function<void()> onSubmit = {}) const;
     void openMigrationInformationModule(const MigrationInformationModuleInputData& data,
                                         std::function<void()> onSubmit) const;
+
+    /// The list closes on a choice, which `onSelect` then gets, or on its close button.
+    void openOptionList(const OptionListModuleInputData& data, std::function<void(const ListOption&)> onSelect) const;
 
     /// If `error` refuses a code as asked for too often, says until when to wait, and returns true.
     [[nodiscard]] bool explainTooFrequentResend(const Error& error, const ServerTimeProvider& clock) const;

@@ -7,12 +7,13 @@
 namespace quorvex {
 
 /// A handler that calls `operation` of `output`, if that still exists.
-template <class Output>
-std::function<void()> telling(WeakRef<Output> output, void (Output::*operation)())
+template <class Output, class... Arguments>
+std::function<void()> telling(WeakRef<Output> output, void (Output::*operation)(const Arguments&...),
+                              Arguments... arguments)
 {
-    return [output, operation] {
+    return [output, operation, arguments...] {
         if (output)
-            (output.get()->*operation)();
+            (output.get()->*operation)(arguments...);
     };
 }
 
