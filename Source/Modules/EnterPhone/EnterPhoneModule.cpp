@@ -1,12 +1,15 @@
 #include "Modules/EnterPhone/EnterPhoneModule.h"
 
-#include <Quorvex/Ui/ProcessCoordinatorError.h>
+#include "Modules/EnterPhone/EnterPhoneViewController.h"
 
 namespace quorvex {
 
-ProcessModule EnterPhoneAssembly::makeModule(const EnterPhoneModuleInputData&, ProcessModuleOutput*)
+ProcessModule EnterPhoneAssembly::makeModule(const EnterPhoneModuleInputData& inputData,
+                                             ProcessModuleOutput* moduleOutput)
 {
-    throw ProcessCoordinatorException(ProcessCoordinatorError::unsupportedStep);
+    auto view = std::make_unique<EnterPhoneViewController>();
+    auto* presenter = view->makeOutput(*view, ScreenRouter(*view), inputData, moduleOutput);
+    return {std::move(view), presenter};
 }
 
 } // namespace quorvex

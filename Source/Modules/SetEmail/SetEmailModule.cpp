@@ -1,12 +1,14 @@
 #include "Modules/SetEmail/SetEmailModule.h"
 
-#include <Quorvex/Ui/ProcessCoordinatorError.h>
+#include "Modules/SetEmail/SetEmailViewController.h"
 
 namespace quorvex {
 
-ProcessModule SetEmailAssembly::makeModule(const SetEmailModuleInputData&, SetEmailModuleOutput*)
+ProcessModule SetEmailAssembly::makeModule(const SetEmailModuleInputData& inputData, SetEmailModuleOutput* moduleOutput)
 {
-    throw ProcessCoordinatorException(ProcessCoordinatorError::unsupportedStep);
+    auto view = std::make_unique<SetEmailViewController>();
+    auto* presenter = view->makeOutput(*view, ScreenRouter(*view), inputData, moduleOutput);
+    return {std::move(view), presenter};
 }
 
 } // namespace quorvex

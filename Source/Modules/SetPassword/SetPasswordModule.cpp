@@ -1,12 +1,15 @@
 #include "Modules/SetPassword/SetPasswordModule.h"
 
-#include <Quorvex/Ui/ProcessCoordinatorError.h>
+#include "Modules/SetPassword/SetPasswordViewController.h"
 
 namespace quorvex {
 
-ProcessModule SetPasswordAssembly::makeModule(const SetPasswordModuleInputData&, ProcessModuleOutput*)
+ProcessModule SetPasswordAssembly::makeModule(const SetPasswordModuleInputData& inputData,
+                                              ProcessModuleOutput* moduleOutput)
 {
-    throw ProcessCoordinatorException(ProcessCoordinatorError::unsupportedStep);
+    auto view = std::make_unique<SetPasswordViewController>();
+    auto* presenter = view->makeOutput(*view, ScreenRouter(*view), inputData, moduleOutput);
+    return {std::move(view), presenter};
 }
 
 } // namespace quorvex

@@ -1,12 +1,15 @@
 #include "Modules/SetUpPhone/SetUpPhoneModule.h"
 
-#include <Quorvex/Ui/ProcessCoordinatorError.h>
+#include "Modules/SetUpPhone/SetUpPhoneViewController.h"
 
 namespace quorvex {
 
-ProcessModule SetUpPhoneAssembly::makeModule(const SetUpPhoneModuleInputData&, SetUpPhoneModuleOutput*)
+ProcessModule SetUpPhoneAssembly::makeModule(const SetUpPhoneModuleInputData& inputData,
+                                             SetUpPhoneModuleOutput* moduleOutput)
 {
-    throw ProcessCoordinatorException(ProcessCoordinatorError::unsupportedStep);
+    auto view = std::make_unique<SetUpPhoneViewController>();
+    auto* presenter = view->makeOutput(*view, std::make_unique<SetUpPhoneRouter>(*view), inputData, moduleOutput);
+    return {std::move(view), presenter};
 }
 
 } // namespace quorvex

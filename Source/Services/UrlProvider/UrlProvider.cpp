@@ -11,6 +11,11 @@ UrlProvider::UrlProvider(QString host)
 {
 }
 
+QUrl UrlProvider::legalTermsUrl()
+{
+    return zelvanta().resolved(QUrl("/legal"));
+}
+
 QUrl UrlProvider::zelvantaAppStore()
 {
     return Deployment::current().appStoreUrl;

@@ -11,6 +11,8 @@ public:
     /// `host` serves the page that closes an account: a host name with an optional port, or an https address.
     explicit UrlProvider(QString host);
 
+    /// The legal terms that a new user accepts.
+    [[nodiscard]] static QUrl legalTermsUrl();
     /// The store page of the wallet application.
     [[nodiscard]] static QUrl zelvantaAppStore();
     /// Opens the wallet application.
