@@ -22,7 +22,7 @@ void ProfileViewController::setSections(const std::vector<ProfileSection>& secti
 {
     std::vector<kit::ListSection> list;
     for (const ProfileSection& section : sections) {
-        kit::ListSection shown{section.title, QString("Profile.section.%1.header.title").arg(list.size())};
+        kit::ListSection shown{section.title.toUpper(), QString("Profile.section.%1.header.title").arg(list.size())};
         for (const ProfileViewModel& item : section.items) {
             shown.rows.push_back(std::visit([this](const auto& row) { return makeRow(row); }, item.value));
             shown.rows.back().identifier = item.accessibilityId();
