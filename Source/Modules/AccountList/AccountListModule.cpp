@@ -1,12 +1,15 @@
 #include "Modules/AccountList/AccountListModule.h"
 
-#include <Quorvex/Ui/ProcessCoordinatorError.h>
+#include "Modules/AccountList/AccountListViewController.h"
 
 namespace quorvex {
 
-ProcessModule AccountListAssembly::makeModule(const AccountListModuleInputData&, ProcessModuleOutput*)
+ProcessModule AccountListAssembly::makeModule(const AccountListModuleInputData& inputData,
+                                              ProcessModuleOutput* moduleOutput)
 {
-    throw ProcessCoordinatorException(ProcessCoordinatorError::unsupportedStep);
+    auto view = std::make_unique<AccountListViewController>();
+    auto* presenter = view->makeOutput(*view, ScreenRouter(*view), inputData, moduleOutput);
+    return {std::move(view), presenter};
 }
 
 } // namespace quorvex

@@ -1,12 +1,17 @@
 #include "Modules/ConfirmPhone/ConfirmPhoneModule.h"
 
-#include <Quorvex/Ui/ProcessCoordinatorError.h>
+#include "Modules/ConfirmPhone/ConfirmPhoneTexts.h"
+#include "Modules/ConfirmPhone/ConfirmPhoneViewController.h"
 
 namespace quorvex {
 
-ProcessModule ConfirmPhoneAssembly::makeModule(const ConfirmPhoneModuleInputData&, ProcessModuleOutput*)
+ProcessModule ConfirmPhoneAssembly::makeModule(const ConfirmPhoneModuleInputData& inputData,
+                                               ProcessModuleOutput* moduleOutput)
 {
-    throw ProcessCoordinatorException(ProcessCoordinatorError::unsupportedStep);
+    auto view = std::make_unique<ConfirmPhoneViewController>();
+    auto* presenter = view->makeOutput(*view, ScreenRouter(*view), inputData, moduleOutput);
+    view->addInfoButton(inputData.customization, ConfirmPhoneTexts::question);
+    return {std::move(view), presenter};
 }
 
 } // namespace quorvex

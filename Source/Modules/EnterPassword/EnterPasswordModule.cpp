@@ -1,12 +1,15 @@
 #include "Modules/EnterPassword/EnterPasswordModule.h"
 
-#include <Quorvex/Ui/ProcessCoordinatorError.h>
+#include "Modules/EnterPassword/EnterPasswordViewController.h"
 
 namespace quorvex {
 
-ProcessModule EnterPasswordAssembly::makeModule(const EnterPasswordModuleInputData&, EnterPasswordModuleOutput*)
+ProcessModule EnterPasswordAssembly::makeModule(const EnterPasswordModuleInputData& inputData,
+                                                EnterPasswordModuleOutput* moduleOutput)
 {
-    throw ProcessCoordinatorException(ProcessCoordinatorError::unsupportedStep);
+    auto view = std::make_unique<EnterPasswordViewController>();
+    auto* presenter = view->makeOutput(*view, inputData, moduleOutput);
+    return {std::move(view), presenter};
 }
 
 } // namespace quorvex

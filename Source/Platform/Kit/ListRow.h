@@ -15,7 +15,7 @@ struct ListRow {
     QString identifier;
     /// Small capitals above the title: the name of the value that the title shows.
     QString caption;
-    /// Beside an icon, title and subtitle keep to one line each; otherwise they wrap.
+    /// Beside an icon the title keeps to one line; otherwise both wrap.
     QString title;
     QString subtitle;
     /// Round, at the left; or `iconText` in its place.
@@ -31,7 +31,7 @@ struct ListRow {
     bool isDimmed = false;
     /// Without it the row is neither highlighted nor pressed.
     std::function<void()> onPress;
-    /// Called once, when the row first comes into view: the moment to fetch its images.
+    /// Called each time the row comes into view: the moment to fetch its images.
     std::function<void()> onDisplay;
 };
 

@@ -54,19 +54,20 @@ struct RowText {
     QString text;
     TextStyle style;
     Color color;
+    bool wraps;
     int height;
 };
 
 std::vector<RowText> textsOf(const ListRow& row, int width)
 {
     std::vector<RowText> texts;
-    const auto add = [&](const QString& text, TextStyle style, Color color) {
+    const auto add = [&](const QString& text, TextStyle style, Color color, bool wraps) {
         if (!text.isEmpty())
-            texts.push_back({text, style, color, hasIcon(row) ? lineHeight(style) : textHeight(text, style, width)});
+            texts.push_back({text, style, color, wraps, wraps ? textHeight(text, style, width) : lineHeight(style)});
     };
-    add(row.caption.toUpper(), TextStyle::overline, Color::secondary);
-    add(row.title, TextStyle::body, row.isDimmed ? Color::secondary : Color::primary);
-    add(row.subtitle, TextStyle::caption1, Color::secondary);
+    add(row.caption.toUpper(), TextStyle::overline, Color::secondary, !hasIcon(row));
+    add(row.title, TextStyle::body, row.isDimmed ? Color::secondary : Color::primary, !hasIcon(row));
+    add(row.subtitle, TextStyle::caption1, Color::secondary, true);
     return texts;
 }
 
@@ -91,10 +92,12 @@ void paintAccessory(QPainter& painter, const QRect& rect, ListRow::Accessory acc
 
 int rowHeight(const ListRow& row, int width)
 {
-    // Long lists are lists of accounts, and these need no text measured.
-    if (hasIcon(row))
-        return rowIconSize + 20;
-    return totalHeightOf(textsOf(row, partsOf(row, {0, 0, width, 1}).text.width())) + 2 * rowPadding;
+    constexpr int iconPadding = 10;
+    const auto textsHeight = [&] { return totalHeightOf(textsOf(row, partsOf(row, {0, 0, width, 1}).text.width())); };
+    if (!hasIcon(row))
+        return textsHeight() + 2 * rowPadding;
+    // Long lists are lists of accounts, and without a subtitle these need no text measured.
+    return std::max(rowIconSize, row.subtitle.isEmpty() ? 0 : textsHeight()) + 2 * iconPadding;
 }
 
 void paintRow(QPainter& painter, const QRect& rect, const ListRow& row, const QWidget* list)
@@ -112,9 +115,9 @@ void paintRow(QPainter& painter, const QRect& rect, const ListRow& row, const QW
     }
 
     const std::vector<RowText> texts = textsOf(row, parts.text.width());
-    const auto draw = hasIcon(row) ? drawLine : drawText;
     int top = rect.top() + (rect.height() - totalHeightOf(texts)) / 2;
     for (const RowText& text : texts) {
+        const auto draw = text.wraps ? drawText : drawLine;
         draw(painter, {parts.text.left(), top, parts.text.width(), text.height}, text.text, text.style,
              color(text.color, list), Qt::AlignLeft);
         top += text.height;

@@ -77,7 +77,7 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        Model::Item& item = m_list->m_model->items.at(index.row());
+        const Model::Item& item = m_list->m_model->items.at(index.row());
         if (item.isHeader)
             return paintSectionHeader(*painter, option.rect, item.row.title, m_list);
 
@@ -87,8 +87,6 @@ public:
         if (option.state.testFlag(QStyle::State_HasFocus) && showsFocus(m_list))
             strokeRounded(*painter, plate, controlRadius, color(Color::tint, m_list));
         paintRow(*painter, option.rect, item.row, m_list);
-        if (item.row.onDisplay)
-            postToMain(m_list, std::exchange(item.row.onDisplay, {}));
     }
 
 private:
@@ -117,6 +115,7 @@ ListView::ListView()
 void ListView::setSections(std::vector<ListSection> sections)
 {
     m_model->setSections(std::move(sections));
+    m_rowsInView = {};
     const bool isPressable =
         std::ranges::any_of(m_model->items, [](const Model::Item& item) { return bool(item.row.onPress); });
     setFocusPolicy(isPressable ? Qt::TabFocus : Qt::NoFocus);
@@ -150,6 +149,21 @@ int ListView::heightForWidth(int width) const
     for (const Model::Item& item : m_model->items)
         height += item.height(width);
     return height;
+}
+
+void ListView::paintEvent(QPaintEvent* event)
+{
+    QListView::paintEvent(event);
+
+    const QRect inView = viewport()->visibleRegion().boundingRect();
+    const int first = indexAt(inView.topLeft()).row();
+    int row = first;
+    for (; row >= 0 && visualRect(m_model->index(row)).intersects(inView); ++row) {
+        const auto& onDisplay = m_model->items.at(row).row.onDisplay;
+        if (onDisplay && (row < m_rowsInView.begin || row >= m_rowsInView.end))
+            postToMain(this, onDisplay);
+    }
+    m_rowsInView = {first, row};
 }
 
 void ListView::keyPressEvent(QKeyEvent* event)

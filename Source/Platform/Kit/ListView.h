@@ -22,6 +22,7 @@ public:
     [[nodiscard]] int heightForWidth(int width) const override;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent*) override {}
     void scrollTo(const QModelIndex& index, ScrollHint hint) override;
@@ -29,10 +30,15 @@ protected:
 private:
     class Model;
     class Delegate;
+    struct RowRange {
+        int begin = 0;
+        int end = 0;
+    };
 
     void press(const QModelIndex& index);
 
     Model* m_model;
+    RowRange m_rowsInView;
 };
 
 } // namespace quorvex::kit

@@ -39,6 +39,7 @@ public:
     explicit StepInteractor(const StepContext& step);
 
     [[nodiscard]] const ProcessIdentifier& processId() const { return m_processId; }
+    void setProcessId(const ProcessIdentifier& processId) { m_processId = processId; }
 
     Step submitIdentifier(const QString& identifier);
     Step enterPhone(const QString& phone);
@@ -70,7 +71,7 @@ private:
     template <class Operation>
     Step send(const Operation& operation);
 
-    const ProcessIdentifier m_processId;
+    ProcessIdentifier m_processId;
 };
 
 } // namespace quorvex

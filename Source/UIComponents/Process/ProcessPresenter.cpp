@@ -22,10 +22,7 @@ ProcessPresenter::ProcessPresenter(kit::ViewInput& view, const StepContext& step
 
 void ProcessPresenter::runStep(const StepRequest& request, OnFailure onFailure, OnProcess onProcess)
 {
-    if (isRequestInFlight())
-        return;
-    showActivity();
-    if (m_validator.checkIfProcessExpired())
+    if (!beginStep())
         return;
     if (!onProcess)
         onProcess = [this](const Process& process) { report(process); };
@@ -38,6 +35,14 @@ void ProcessPresenter::runStart(const std::function<Promise<Started<Process>>()>
         reportStartedProcess(*this, m_processOutput.get(), started);
     };
     runRequest(request, onStarted, std::move(onFailure));
+}
+
+bool ProcessPresenter::beginStep()
+{
+    if (isRequestInFlight())
+        return false;
+    showActivity();
+    return !m_validator.checkIfProcessExpired();
 }
 
 void ProcessPresenter::report(const Process& process)

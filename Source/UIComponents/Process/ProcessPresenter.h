@@ -33,6 +33,9 @@ protected:
     /// Starts another process, however old the screen's own is, and hands it to the module output.
     void runStart(const std::function<Promise<Started<Process>>()>& request, OnFailure onFailure = {});
 
+    /// Shows the indicator, and tells whether a request may follow: none is in flight and the process has not expired.
+    [[nodiscard]] bool beginStep();
+
     void report(const Process& process);
 
     [[nodiscard]] const Dependencies& dependencies() const { return m_interactor.dependencies(); }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Modules/AccountList/AccountListPresenter.h"
+#include "Platform/Kit/Kit.h"
+#include "UIComponents/Process/PresenterOwner.h"
+#include "UIComponents/TitledScrollViewController.h"
+
+namespace quorvex {
+
+class AccountListViewController final : public TitledScrollViewController,
+                                        public AccountListViewInput,
+                                        public PresenterOwner<AccountListPresenter> {
+public:
+    void setItems(const std::vector<AccountGroup>& groups) override;
+    void updateLogo(const QImage& image, const QString& uid) override;
+    void updateServiceLogo(const QImage& image, const QString& uid) override;
+
+private:
+    void prepareView() override;
+    void viewDidLoad() override { m_output->setupView(); }
+
+    kit::ListRow makeRow(const AccountViewModel& item);
+    kit::ListRow makeRow(CreateAccountItem);
+    static kit::ListRow makeRow(CorporateBankingItem);
+
+    kit::ListView* m_list = nullptr;
+};
+
+} // namespace quorvex

@@ -1,0 +1,83 @@
+#include "UIComponents/Image/AccountImageLoader.h"
+
+#include "Platform/Async/MainThread.h"
+#include "Platform/Kit/AvatarView.h"
+#include "UIComponents/Image/ServiceLogoFactory.h"
+
+#include <QGuiApplication>
+
+namespace quorvex {
+namespace {
+
+/// All the images in their order, or the first error.
+Promise<QList<QImage>> zip(const std::vector<Promise<QImage>>& images)
+{
+    auto all = Promise<QList<QImage>>::right({});
+    for (const Promise<QImage>& next : images) {
+        all = all.flatMap([next](const QList<QImage>& earlier) {
+            return next.map([earlier](const QImage& image) { return earlier + QList{image}; });
+        });
+    }
+    return all;
+}
+
+} // namespace
+
+AccountImageLoader::AccountImageLoader(AccountImagePresenting& view, Config config)
+    : m_view(view)
+    , m_config(std::move(config))
+{
+}
+
+void AccountImageLoader::load(const UnauthorizedAccount& account)
+{
+    loadServiceImagesIfNeeded(account);
+    loadLogoImageIfNeeded(account);
+}
+
+void AccountImageLoader::loadServiceImagesIfNeeded(const UnauthorizedAccount& account)
+{
+    if (m_requestedServiceLogos.contains(account.uid))
+        return;
+    m_requestedServiceLogos.insert(account.uid);
+    std::vector<Promise<QImage>> downloads;
+    for (const Service& service : account.services) {
+        if (service.logoUrl)
+            downloads.push_back(fetchSmallImage(*service.logoUrl));
+    }
+    deliverOnMain(zip(downloads), this, [this, uid = account.uid](const Result<QList<QImage>>& images) {
+        if (images.isRight())
+            m_view.updateServiceLogo(ServiceLogoFactory::makeServiceLogo(images.right()), uid);
+        else
+            m_requestedServiceLogos.remove(uid);
+    });
+}
+
+void AccountImageLoader::loadLogoImageIfNeeded(const UnauthorizedAccount& account)
+{
+    if (!account.logoUrl || m_requestedLogos.contains(account.uid))
+        return;
+    m_requestedLogos.insert(account.uid);
+    deliverOnMain(fetchSmallImage(*account.logoUrl), this, [this, uid = account.uid](const Result<QImage>& image) {
+        if (image.isRight())
+            m_view.updateLogo(image.right(), uid);
+        else
+            m_requestedLogos.remove(uid);
+    });
+}
+
+/// Scales off the main thread, so that a long list neither keeps large pictures nor resizes them while it scrolls.
+Promise<QImage> AccountImageLoader::fetchSmallImage(const QUrl& url)
+{
+    if (!m_service)
+        m_service = ImageDownloadServiceFactory::makeService(m_config);
+    constexpr int side = static_cast<int>(kit::AvatarView::Size::small);
+    const QSize pixels = QSize(side, side) * qGuiApp->devicePixelRatio();
+    return m_service->fetchImage(url).map([pixels](const QImage& image) {
+        const QSize square = pixels.scaled(image.size(), Qt::KeepAspectRatio);
+        const QPoint corner((image.width() - square.width()) / 2, (image.height() - square.height()) / 2);
+        return image.copy({corner, square}).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    });
+}
+
+} // namespace quorvex

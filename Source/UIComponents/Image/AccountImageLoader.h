@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Models/Catalogue.h"
+#include "UIComponents/Image/ImageDownloadService.h"
+
+#include <QObject>
+#include <QSet>
+
+namespace quorvex {
+
+/// A view that shows accounts with their pictures.
+class AccountImagePresenting {
+public:
+    virtual ~AccountImagePresenting() = default;
+    virtual void updateLogo(const QImage& image, const QString& uid) = 0;
+    virtual void updateServiceLogo(const QImage& image, const QString& uid) = 0;
+};
+
+/// Brings a view the logo of an account and the strip of its services' logos. Failures are silent. Main thread only.
+class AccountImageLoader final : public QObject {
+public:
+    /// `view` must outlive it.
+    AccountImageLoader(AccountImagePresenting& view, Config config);
+
+    /// Asks for those of the two that have neither arrived nor are on their way.
+    void load(const UnauthorizedAccount& account);
+
+private:
+    void loadServiceImagesIfNeeded(const UnauthorizedAccount& account);
+    void loadLogoImageIfNeeded(const UnauthorizedAccount& account);
+    Promise<QImage> fetchSmallImage(const QUrl& url);
+
+    AccountImagePresenting& m_view;
+    Config m_config;
+    std::shared_ptr<ImageDownloadService> m_service;
+    QSet<QString> m_requestedLogos;
+    QSet<QString> m_requestedServiceLogos;
+};
+
+} // namespace quorvex
