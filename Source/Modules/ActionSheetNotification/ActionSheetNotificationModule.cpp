@@ -1,7 +1,7 @@
 #include "Modules/ActionSheetNotification/ActionSheetNotificationModule.h"
 
 #include "Platform/Kit/Kit.h"
-#include "UIComponents/Process/StaticScreen.h"
+#include "UIComponents/Process/Telling.h"
 
 namespace quorvex {
 namespace {

@@ -6,7 +6,7 @@ namespace {
 class ProfileChangesTest : public ProfileTest {
 protected:
     void enterSmsCode() { user.sees("код из смс").type(q(sandbox.lastCode())); }
-    void enterEmailCode() { user.sees("код из письма").type(q(sandbox.lastCode())); }
+    void enterEmailCode() { user.sees("код из письма").type(q(sandbox.lastCode())).pressEnter(); }
     void enterPassword() { user.sees("Укажите пароль").type(q(account().password)).pressEnter(); }
 
     void setEmail(const QString& email)
@@ -150,6 +150,7 @@ struct ProfileFlow {
     const char* start;
     const char* firstScreen;
     const char* firstAnswer;
+    bool submitsByItself = false;
 };
 
 void PrintTo(const ProfileFlow& flow, std::ostream* out)
@@ -162,7 +163,11 @@ class ProfileFlowEndingsTest : public ProfileTest, public testing::WithParamInte
 TEST_P(ProfileFlowEndingsTest, EachLeadsBackToTheProfileAndReleasesTheFlow)
 {
     const ProfileFlow& flow = GetParam();
-    const auto answer = [&] { user.sees(flow.firstScreen).type("123456").pressEnter(); };
+    const auto answer = [&] {
+        user.sees(flow.firstScreen).type("123456");
+        if (!flow.submitsByItself)
+            user.pressEnter();
+    };
     const auto start = [&]() -> driver::User& { return user.press("Да, меняем"); };
     const std::pair<const char*, std::function<void()>> endings[] = {
         {"declined", [&] { user.press("Нет, не надо"); }},
@@ -204,7 +209,7 @@ TEST_P(ProfileFlowEndingsTest, AFirstStepWithoutAScreenIsAFailedPreparation)
 INSTANTIATE_TEST_SUITE_P(
     Flows, ProfileFlowEndingsTest,
     testing::Values(ProfileFlow{"Profile.email", "/account/email", "Укажите пароль", "/enter-password"},
-                    ProfileFlow{"Profile.phone", "/account/phone", "код из смс", "/confirm-phone"},
+                    ProfileFlow{"Profile.phone", "/account/phone", "код из смс", "/confirm-phone", true},
                     ProfileFlow{"Profile.password", "/account/password", "Укажите пароль", "/enter-password"}));
 
 } // namespace

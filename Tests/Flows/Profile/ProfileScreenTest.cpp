@@ -77,6 +77,13 @@ TEST_F(ProfileScreenTest, ClosingIsReportedWithTheAccountIfThereIsOne)
     EXPECT_EQ(profileHost.closingAccount.value().uid, sandbox::uids::withoutEmail);
 }
 
+TEST_F(ProfileScreenTest, TheRowsHaveTheKeyboardOnceLoaded)
+{
+    openProfile();
+    user.pressKey(Qt::Key_End).pressKey(Qt::Key_Up).pressKey(Qt::Key_Up).pressEnter();
+    EXPECT_EQ(profileHost.next(), "asked Vk");
+}
+
 TEST_F(ProfileScreenTest, AFailedLoadCanBeRepeatedAndOnlyALostAuthorizationIsReported)
 {
     const struct {
