@@ -1,17 +1,36 @@
 #include "Modules/ChoosedOption/ChoosedOptionModule.h"
 
-#include <Quorvex/Ui/ProcessCoordinatorError.h>
+#include "Modules/ChoosedOption/ChoosedOptionViewController.h"
 
 namespace quorvex {
+namespace {
 
-ProcessModule ChoosePhoneAssembly::makeModule(const ChoosedOptionModuleInputData&, ProcessModuleOutput*)
+ProcessModule makeChoiceModule(const ContactChoice& choice, const ChoosedOptionModuleInputData& inputData,
+                               ProcessModuleOutput* moduleOutput)
 {
-    throw ProcessCoordinatorException(ProcessCoordinatorError::unsupportedStep);
+    auto view = std::make_unique<ChoosedOptionViewController>();
+    auto* presenter = view->makeOutput(*view, ScreenRouter(*view), choice, inputData, moduleOutput);
+    return {std::move(view), presenter};
 }
 
-ProcessModule ChooseEmailAssembly::makeModule(const ChoosedOptionModuleInputData&, ProcessModuleOutput*)
+} // namespace
+
+ProcessModule ChoosePhoneAssembly::makeModule(const ChoosedOptionModuleInputData& inputData,
+                                              ProcessModuleOutput* moduleOutput)
 {
-    throw ProcessCoordinatorException(ProcessCoordinatorError::unsupportedStep);
+    const auto send = [](StepInteractor& interactor, const ChosenSuggestion& phone) {
+        return interactor.setPhone(SetPhoneType{phone});
+    };
+    return makeChoiceModule({ChoosedOptionTexts::phone, Event::Migration::choicePhone, send}, inputData, moduleOutput);
+}
+
+ProcessModule ChooseEmailAssembly::makeModule(const ChoosedOptionModuleInputData& inputData,
+                                              ProcessModuleOutput* moduleOutput)
+{
+    const auto send = [](StepInteractor& interactor, const ChosenSuggestion& email) {
+        return interactor.setEmail(SetEmailType{email});
+    };
+    return makeChoiceModule({ChoosedOptionTexts::email, Event::Migration::choiceEmail, send}, inputData, moduleOutput);
 }
 
 } // namespace quorvex
