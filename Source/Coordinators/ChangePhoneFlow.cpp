@@ -16,6 +16,13 @@ ChangePhoneFlow::ChangePhoneFlow(const Config& config, const QString& oauthToken
     reports.didCloseAtFailure = [this] { close(); };
 }
 
+/// The host has no other hold of a sheet that the flow opened, and its window would stay blocked.
+ChangePhoneFlow::~ChangePhoneFlow()
+{
+    if (m_ownSheet)
+        m_ownSheet->dismiss();
+}
+
 void ChangePhoneFlow::start()
 {
     constexpr Localized alertTitle{"ChangePhone.Alert.title", "Изменить телефон?"};
@@ -54,8 +61,10 @@ kit::ViewController& ChangePhoneFlow::presentingController()
 
 void ChangePhoneFlow::startChangePhoneProcess()
 {
-    if (hasStarted() || !m_root)
+    if (isOnTheScreen())
         return;
+    if (hasStarted() || !m_root)
+        return close();
     try {
         presentingController().present(makeInitialViewController());
     } catch (const ProcessCoordinatorException& exception) {
@@ -66,7 +75,7 @@ void ChangePhoneFlow::startChangePhoneProcess()
 
 void ChangePhoneFlow::didDecline()
 {
-    if (!hasStarted() || hasLeftTheScreen())
+    if (!isOnTheScreen())
         close();
     kit::callHandler(didCancel);
 }

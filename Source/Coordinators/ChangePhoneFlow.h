@@ -9,6 +9,7 @@ class ChangePhoneFlow final : public ChangeFlow {
 public:
     ChangePhoneFlow(const Config& config, const QString& oauthToken, const std::optional<QString>& uid,
                     const Customization& customization, QWidget* rootController);
+    ~ChangePhoneFlow() override;
 
     void start();
     void close();
@@ -16,6 +17,7 @@ public:
     std::function<void()> didCancel;
 
 private:
+    [[nodiscard]] bool isOnTheScreen() const { return hasStarted() && !hasLeftTheScreen(); }
     kit::ViewController& presentingController();
     void startChangePhoneProcess();
     void didDecline();

@@ -38,7 +38,7 @@ public:
 class ChangePhoneCoordinator {
 public:
     /// The flow shows inside the sheet of `rootController` if that is a `kit::ViewController`, and otherwise as a sheet
-    /// over its window. It is held weakly.
+    /// over its window, which closes with the coordinator. `rootController` is held weakly.
     ChangePhoneCoordinator(const Config& config, const QString& oauthToken, const std::optional<QString>& uid,
                            const Customization& customization, QWidget* rootController);
     ~ChangePhoneCoordinator();

@@ -54,6 +54,7 @@ private:
 
     void addBanner()
     {
+        contentView()->addSpace(kit::Space::single);
         auto* card = contentView()->add<kit::CardView>(kit::image("u_dark"), AboutTexts::bannerTitle,
                                                        AboutTexts::bannerSubtitle, AboutTexts::bannerButtonTitle);
         card->setObjectName("About.Screen.Cell.banner");

@@ -8,6 +8,7 @@ void SetUpPhoneViewController::prepareView()
 {
     m_subtitleLabel = contentView()->add<kit::Label>(QString(), kit::TextStyle::body, kit::Color::secondary);
     m_subtitleLabel->hide();
+    contentView()->addSpace(kit::Space::single);
 
     m_phoneControl = contentView()->add<MaskedField>();
     m_phoneControl->setPlaceholder(SetUpPhoneTexts::phonePlaceholder);
