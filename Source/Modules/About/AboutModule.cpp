@@ -4,7 +4,7 @@
 #include "Platform/Kit/Desktop.h"
 #include "Platform/Kit/Kit.h"
 #include "Services/UrlProvider/UrlProvider.h"
-#include "UIComponents/Process/StaticScreen.h"
+#include "UIComponents/Process/Telling.h"
 
 namespace quorvex {
 

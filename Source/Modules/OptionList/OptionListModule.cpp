@@ -2,7 +2,7 @@
 
 #include "Platform/Kit/Kit.h"
 #include "Platform/System/Localized.h"
-#include "UIComponents/Process/StaticScreen.h"
+#include "UIComponents/Process/Telling.h"
 
 namespace quorvex {
 namespace {
