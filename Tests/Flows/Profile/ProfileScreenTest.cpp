@@ -80,6 +80,7 @@ TEST_F(ProfileScreenTest, ClosingIsReportedWithTheAccountIfThereIsOne)
 TEST_F(ProfileScreenTest, TheRowsHaveTheKeyboardOnceLoaded)
 {
     openProfile();
+    user.pressKey(Qt::Key_Down); // The first key shows the focus.
     user.pressKey(Qt::Key_End).pressKey(Qt::Key_Up).pressKey(Qt::Key_Up).pressEnter();
     EXPECT_EQ(profileHost.next(), "asked Vk");
 }
