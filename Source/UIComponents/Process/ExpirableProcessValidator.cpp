@@ -48,7 +48,7 @@ bool ExpirableProcessValidator::checkIfProcessExpired()
 {
     if (m_serverTimeProvider->getDate() < m_expirationTime)
         return false;
-    if (!std::exchange(m_isAlertShowing, true))
+    if (m_alert.expired())
         presentRestartAlert();
     return true;
 }
@@ -70,8 +70,10 @@ void ExpirableProcessValidator::processError(const Error& error)
 void ExpirableProcessValidator::presentRestartAlert()
 {
     const auto texts = ExpiredProcessAlertFactory::makeAlert(m_processType);
-    const auto restart = [this] {
-        m_isAlertShowing = false;
+    const auto alert = std::make_shared<bool>();
+    m_alert = alert;
+    const auto restart = [this, keptAlive = alert] {
+        m_alert.reset();
         requireRestart();
     };
     m_view.presentAlert(

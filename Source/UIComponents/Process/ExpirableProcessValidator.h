@@ -30,7 +30,8 @@ private:
     ProcessType m_processType;
     QDateTime m_expirationTime;
     ServerTimeProviderPtr m_serverTimeProvider;
-    bool m_isAlertShowing = false;
+    /// Lives as long as the alert does, which the flow may also close unanswered.
+    std::weak_ptr<void> m_alert;
 };
 
 } // namespace quorvex
