@@ -181,6 +181,16 @@ void ListView::keyPressEvent(QKeyEvent* event)
     update(currentIndex());
 }
 
+QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    QModelIndex target = QListView::moveCursor(action, modifiers);
+    // Qt would not move at all if the row at that end is a header or a notice.
+    const int inward = action == MoveHome ? 1 : action == MoveEnd ? -1 : 0;
+    while (inward != 0 && target.isValid() && !target.flags().testFlag(Qt::ItemIsEnabled))
+        target = target.siblingAtRow(target.row() + inward);
+    return target;
+}
+
 void ListView::scrollTo(const QModelIndex& index, ScrollHint)
 {
     const QRect row = visualRect(index);

@@ -44,6 +44,15 @@ private:
     }
 };
 
+/// Leaves all keys to the screen: Qt's own would take Alt+Left for a step sideways.
+class KeylessScrollArea final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+private:
+    void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+};
+
 int heightOf(const QLayout* layout, int width)
 {
     return layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
@@ -52,7 +61,7 @@ int heightOf(const QLayout* layout, int width)
 } // namespace
 
 ScrollViewController::ScrollViewController()
-    : m_scrollView(new QScrollArea(this))
+    : m_scrollView(new KeylessScrollArea(this))
     , m_page(new QVBoxLayout(new QWidget))
     , m_content(new Stack)
     , m_footer(new Stack(Qt::Vertical, Space::single))
