@@ -1,4 +1,4 @@
-#include "Flows/Consent/ConsentFixture.h"
+#include "Flows/HoldingFixture.h"
 #include "Platform/Async/PromiseOf.h"
 #include "Platform/Kit/AvatarView.h"
 
@@ -23,7 +23,7 @@ public:
     QString cryptogram;
 };
 
-class PartnerConsentTest : public ConsentFixture {
+class PartnerConsentTest : public HoldingFixture {
 protected:
     static constexpr char issue[] = "/aux-authorization";
 

@@ -1,11 +1,11 @@
-#include "Flows/Consent/ConsentFixture.h"
+#include "Flows/HoldingFixture.h"
 
 #include <QRegularExpression>
 
 namespace quorvex::test {
 namespace {
 
-class ScopeConsentTest : public ConsentFixture {
+class ScopeConsentTest : public HoldingFixture {
 protected:
     static constexpr char acquire[] = "/acquire-authorization";
 

@@ -1,4 +1,4 @@
-#include "Flows/Consent/ConsentFixture.h"
+#include "Flows/HoldingFixture.h"
 
 #include <Quorvex/Ui/SigninQr.h>
 
@@ -18,7 +18,7 @@ public:
 };
 
 /// Its host destroys the screen inside every report.
-class SigninQrTest : public ConsentFixture {
+class SigninQrTest : public HoldingFixture {
 protected:
     SigninQrTest()
     {

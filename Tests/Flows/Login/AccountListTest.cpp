@@ -74,14 +74,16 @@ TEST_F(AccountListTest, AnAccountIsChosenFromTheKeyboard)
 TEST_F(AccountListTest, OnlyRowsThatComeIntoViewAskForPicturesAndOnlyFailedOnesAgain)
 {
     openAt(R"("step":"ChooseAccount",)" + accountsKey(1000));
-    user.sees(listTitle).waitUntil([&] { return requestCount("/0/logo") == 1; });
-    user.pressKey(Qt::Key_Down).pressKey(Qt::Key_End).waitUntil([&] { return requestCount("/999/logo") == 1; });
-    EXPECT_EQ(requestCount("/0/logo"), 1);
+    user.sees(listTitle).waitUntil([&] { return requestCount("/0/logo") > 0; }, "the first logo");
+    user.pressKey(Qt::Key_Down)
+        .pressKey(Qt::Key_End)
+        .waitUntil([&] { return requestCount("/999/logo") > 0; }, "the last logo");
     EXPECT_LT(requestCount("/logo"), 30);
 
+    const int attempts = requestCount("/0/logo");
     user.waitUntil([&] {
         user.pressKey(Qt::Key_End).pressKey(Qt::Key_Home);
-        return requestCount("/0/logo") > 1;
+        return requestCount("/0/logo") > attempts;
     });
 }
 

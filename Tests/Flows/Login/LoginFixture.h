@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Flows/Consent/ConsentFixture.h"
+#include "Flows/HoldingFixture.h"
 #include "Services/TimeSync/ServerClock.h"
 
 namespace quorvex::test {
 
 /// A sign-in, step by step, on a clock that the test moves.
-class LoginFixture : public ConsentFixture {
+class LoginFixture : public HoldingFixture {
 protected:
     static constexpr char smsTitle[] = "Введите код из смс";
     static constexpr char passwordTitle[] = "Укажите пароль от аккаунта";

@@ -173,9 +173,9 @@ TEST_F(SignInTest, TextFromTheServiceIsShownAsItIs)
 {
     const std::string text = "<b>R&D</b> %1 %@";
     const std::string named = R"({"uid":"1","services":[],"title":")" + text + "\"}";
-    for (const std::string& step :
-         {codeStep("ConfirmPhone", text), codeStep("ConfirmEmail", text),
-          R"("step":"EnterPassword","account":)" + named, R"("step":"ChooseAccount","accounts":[)" + named + "]"}) {
+    for (const std::string& step : {codeStep("ConfirmPhone", text), codeStep("ConfirmEmail", text),
+                                    R"("step":"EnterPassword","account":)" + named,
+                                    R"("step":"ChooseAccount","accounts":[)" + named + "," + named + "]"}) {
         openAt(step);
         user.sees(q(text));
     }

@@ -6,7 +6,7 @@
 namespace quorvex::test {
 
 /// A journey whose requests can be kept in flight.
-class ConsentFixture : public FlowTest {
+class HoldingFixture : public FlowTest {
 protected:
     /// Does `action`, and waits until the request that follows from it is held at the service.
     sandbox::ScriptId holding(const std::string& suffix, const std::function<void()>& action)
