@@ -66,7 +66,7 @@ void Guide::enterSmsCode(const QString& name)
 
 void Guide::enterEmailCode(const QString& name)
 {
-    shows("Код из письма", name).type(text(sandbox.lastCode())).pressEnter();
+    shows("КОД ИЗ ПИСЬМА", name).type(text(sandbox.lastCode())).pressEnter();
 }
 
 void Guide::enterNewPassword(const QString& password, const QString& name)

@@ -82,7 +82,7 @@ private:
         sandbox.setRules({.asksConsent = true, .resendDelay = 0s});
         user.press("Sign in").sees("Вход").type("+79002222222").pressEnter();
         enterSmsCode();
-        shows("Выберите аккаунт", "accounts").choose("shop@example.com");
+        shows("Выберите аккаунт", "accounts").choose("Магазин Анны");
         user.sees("Укажите пароль от аккаунта").type(password).pressEnter();
         shows("Разрешите доступ к данным", "consent").press("Запретить");
         shows("Доступ нужен для входа", "consent-alert").press("Разрешить");
@@ -141,7 +141,6 @@ private:
         hostHears("recovered");
 
         user.press("Recover a password").sees("Ваш мобильный").type("9000000000").pressEnter();
-        enterSmsCode();
         shows("Такого телефона у нас нет", "recovery-not-found").pressClose();
         hostHears("cancelled");
     }
@@ -158,7 +157,7 @@ private:
         hostHears("authorized");
         signOut();
         user.press("Sign in with SberId").pressInPage("deny");
-        shows("К началу", "provider-error").pressClose();
+        shows("Попробуйте войти по-другому", "provider-error").press("Начать сначала");
         hostHears("cancelled");
 
         user.press("Sign in with Esia");
