@@ -5,6 +5,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QEvent>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -86,6 +87,13 @@ HostWindow::~HostWindow()
 {
     if (m_host.sandbox)
         m_host.sandbox->onCodeSent({});
+}
+
+void HostWindow::changeEvent(QEvent* event)
+{
+    // A style sheet keeps the text colours that it first saw.
+    for (int i = 0; event->type() == QEvent::PaletteChange && layout() && i < layout()->count(); ++i)
+        layout()->itemAt(i)->widget()->setStyleSheet(columnStyle + ("* { color: " + palette().text().color().name() + "; }"));
 }
 
 QWidget* HostWindow::makeFlowsColumn()

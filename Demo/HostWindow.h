@@ -14,6 +14,7 @@ public:
     ~HostWindow() override;
 
 private:
+    void changeEvent(QEvent* event) override;
     QWidget* makeFlowsColumn();
     QWidget* makeOutcomesColumn();
     QWidget* makeSandboxColumn();

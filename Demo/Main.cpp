@@ -56,7 +56,6 @@ int main(int argc, char** argv)
         const demo::Options options = demo::Options::parse(QStringList(argv, argv + argc));
         if (!options.tourFolder.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         const QApplication application(argc, argv);
         return run(options);
     } catch (const std::exception& error) {

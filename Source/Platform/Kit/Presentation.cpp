@@ -120,8 +120,7 @@ void ViewController::present(std::unique_ptr<ViewController> controller, Present
     shown->d->loadIfNeeded();
     shown->show();
     cover->show();
-    if (sheet->d->toast)
-        sheet->d->toast->raise();
+    delete sheet->d->toast; // It was about the screen beneath, and would hide the new one's text.
 }
 
 void ViewController::dismiss(std::function<void()> completion)
