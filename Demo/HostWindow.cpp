@@ -93,7 +93,8 @@ void HostWindow::changeEvent(QEvent* event)
 {
     // A style sheet keeps the text colours that it first saw.
     for (int i = 0; event->type() == QEvent::PaletteChange && layout() && i < layout()->count(); ++i)
-        layout()->itemAt(i)->widget()->setStyleSheet(columnStyle + ("* { color: " + palette().text().color().name() + "; }"));
+        layout()->itemAt(i)->widget()->setStyleSheet(columnStyle
+                                                     + ("* { color: " + palette().text().color().name() + "; }"));
 }
 
 QWidget* HostWindow::makeFlowsColumn()

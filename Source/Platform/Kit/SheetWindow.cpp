@@ -24,8 +24,7 @@ public:
         setWindowTitle(QStringLiteral("Zelvanta"));
         setMinimumSize(320, 440);
         resize(sheetWidth, std::min(sheetHeight, screen()->availableSize().height() - 2 * Space::quadruple));
-        if (over)
-            move(over->window()->geometry().center() - rect().center());
+        centerOn(over ? over->window()->geometry() : screen()->availableGeometry());
 
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins({});
@@ -33,6 +32,15 @@ public:
     }
 
 private:
+    /// As near to the middle of `area` as keeps the whole sheet on the screen.
+    void centerOn(const QRect& area)
+    {
+        const QRect room = screen()->availableGeometry();
+        const QPoint wanted = area.center() - rect().center();
+        move(std::max(room.left(), std::min(wanted.x(), room.right() + 1 - width())),
+             std::max(room.top(), std::min(wanted.y(), room.bottom() + 1 - height())));
+    }
+
     void closeEvent(QCloseEvent*) override
     {
         if (m_root)
