@@ -144,7 +144,7 @@ public:
         if (!m_isReading)
             return (*this)(key, elements);
         expectJsonType(at(key), QJsonValue::Array);
-        for (const QJsonValue& json : at(key).toArray()) {
+        for (const QJsonValue json : at(key).toArray()) {
             if (auto element = tryReadJson<T>(json))
                 elements.push_back(std::move(*element));
         }
@@ -200,7 +200,7 @@ template <class T>
 void readJson(const QJsonValue& json, std::vector<T>& values)
 {
     expectJsonType(json, QJsonValue::Array);
-    for (const QJsonValue& element : json.toArray())
+    for (const QJsonValue element : json.toArray())
         readJson(element, values.emplace_back());
 }
 

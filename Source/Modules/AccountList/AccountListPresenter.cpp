@@ -66,11 +66,12 @@ void AccountListPresenter::didPressActiveAccount(const QString& uid)
 
 void AccountListPresenter::didPressNeedUpdateAccount(const QString& uid)
 {
-    m_router.openMigrationInformationModule(hardMigrationInformation(customization().hardMigration), [this, uid] {
-        m_view.showFullViewActivity(kit::ActivityStyle::cloudy);
-        if (beginStep())
-            runStart([&] { return startMigration(uid); });
-    });
+    m_router.openMigrationInformationModule(hardMigrationInformation(customization().hardMigration), config(),
+                                            [this, uid] {
+                                                m_view.showFullViewActivity(kit::ActivityStyle::cloudy);
+                                                if (beginStep())
+                                                    runStart([&] { return startMigration(uid); });
+                                            });
     trackLater(config(), Event::Migration::whyMigrateScreen(Event::Migration::Referer::authorization));
 }
 

@@ -17,7 +17,8 @@ ConfirmDataPresenter::ConfirmDataPresenter(ConfirmDataViewInput& view, ScreenRou
 
 void ConfirmDataPresenter::didPressInfo()
 {
-    m_router.openSimpleInformationModule(information(), [this] { m_router.openUrl(UrlProvider::feedbackUrl()); });
+    m_router.openSimpleInformationModule(information(),
+                                         [this] { m_router.openUrl(UrlProvider::feedbackUrl(), config()); });
 }
 
 void ConfirmDataPresenter::showSentCode(const QString& destination, const QDateTime& possibleResendTime)

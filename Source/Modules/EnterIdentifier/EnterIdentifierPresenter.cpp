@@ -66,7 +66,7 @@ void EnterIdentifierPresenter::didPressSubmit()
 
 void EnterIdentifierPresenter::didPressMigration()
 {
-    m_router.openMigrationInformationModule(migrationInformation(customization().migration), [this] {
+    m_router.openMigrationInformationModule(migrationInformation(customization().migration), config(), [this] {
         runStart([this] { return m_interactor.startProcess(ProcessType::migration); },
                  [this](const Error& error) { didFail(error); });
     });

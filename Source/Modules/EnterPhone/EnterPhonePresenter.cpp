@@ -35,7 +35,8 @@ void EnterPhonePresenter::didPressNoAccess()
     const auto information = SimpleInformationFactory::makeProcessFailureErrorInformation(
         {ProcessFailureError::ContactTechnicalSupport{}}, *dependencies().serverTimeProvider);
     if (information)
-        m_router.openSimpleInformationModule(*information, [this] { m_router.openUrl(UrlProvider::feedbackUrl()); });
+        m_router.openSimpleInformationModule(*information,
+                                             [this] { m_router.openUrl(UrlProvider::feedbackUrl(), config()); });
 }
 
 void EnterPhonePresenter::didFailSubmitPhone(const Error& error)

@@ -1,9 +1,9 @@
+#include "Modules/MigrationInformation/MigrationInformationModule.h"
+
 #include "Platform/Kit/Kit.h"
 #include "Platform/System/Localized.h"
 #include "Platform/Web/PageViewer.h"
 #include "UIComponents/Process/StaticScreen.h"
-
-#include <Quorvex/Ui/MigrationInformation.h>
 
 namespace quorvex {
 
@@ -11,9 +11,11 @@ class MigrationInformationViewController final : public StaticScreen {
 public:
     using Output = MigrationInformationModuleOutput;
 
-    MigrationInformationViewController(MigrationInformationModuleInputData data, Output* output)
+    MigrationInformationViewController(MigrationInformationModuleInputData data, Output* output,
+                                       AuthenticationChallengeHandler challengeHandler)
         : m_data(std::move(data))
         , m_output(output)
+        , m_challengeHandler(std::move(challengeHandler))
     {
     }
 
@@ -28,21 +30,30 @@ private:
             ->add<kit::Button>(m_data.buttonTitle.value_or(defaultButtonTitle))
             ->onPress(telling(m_output, &Output::migrationInformationModuleDidPressSubmit));
         footerView()->add<kit::RichText>(m_data.conditionsText)->centered()->onLinkPress([this](const QUrl& url) {
-            web::presentPage(*this, url);
+            web::presentPage(*this, url, m_challengeHandler);
         });
         addCloseButtonIfNeeded(telling(m_output, &Output::migrationInformationModuleDidPressClose));
     }
 
     MigrationInformationModuleInputData m_data;
     WeakRef<Output> m_output;
+    AuthenticationChallengeHandler m_challengeHandler;
 };
 
 std::unique_ptr<kit::ViewController>
 MigrationInformationAssembly::makeModule(const MigrationInformationModuleInputData& inputData,
                                          MigrationInformationModuleOutput* moduleOutput)
 {
+    return makeModule(inputData, moduleOutput, {});
+}
+
+std::unique_ptr<kit::ViewController>
+MigrationInformationAssembly::makeModule(const MigrationInformationModuleInputData& inputData,
+                                         MigrationInformationModuleOutput* moduleOutput,
+                                         AuthenticationChallengeHandler challengeHandler)
+{
     kit::ZelvantaUILib::setup();
-    return std::make_unique<MigrationInformationViewController>(inputData, moduleOutput);
+    return std::make_unique<MigrationInformationViewController>(inputData, moduleOutput, std::move(challengeHandler));
 }
 
 } // namespace quorvex

@@ -25,7 +25,7 @@ void NotRegisteredAccountPresenter::setupView()
 
 void NotRegisteredAccountPresenter::didPressFaq()
 {
-    m_router.openUrl(config().supportHelpUrl);
+    m_router.openUrl(config().supportHelpUrl, config());
 }
 
 void NotRegisteredAccountPresenter::didPressSupport()

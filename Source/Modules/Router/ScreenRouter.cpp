@@ -77,11 +77,11 @@ void ScreenRouter::openSimpleInformationModule(const SimpleInformationModuleInpu
     presentInNavigation(std::move(view));
 }
 
-void ScreenRouter::openMigrationInformationModule(const MigrationInformationModuleInputData& data,
+void ScreenRouter::openMigrationInformationModule(const MigrationInformationModuleInputData& data, const Config& config,
                                                   std::function<void()> onSubmit) const
 {
     auto* output = new ClosingOutput(m_screen, std::move(onSubmit));
-    auto view = MigrationInformationAssembly::makeModule(data, output);
+    auto view = MigrationInformationAssembly::makeModule(data, output, config.authenticationChallengeHandler);
     output->setParent(view.get());
     presentInNavigation(std::move(view));
 }
@@ -104,9 +104,9 @@ bool ScreenRouter::explainTooFrequentResend(const Error& error, const ServerTime
     return refusal != nullptr;
 }
 
-void ScreenRouter::openUrl(const QUrl& url) const
+void ScreenRouter::openUrl(const QUrl& url, const Config& config) const
 {
-    web::presentPage(*m_screen, url);
+    web::presentPage(*m_screen, url, config.authenticationChallengeHandler);
 }
 
 void ScreenRouter::presentInNavigation(std::unique_ptr<kit::ViewController> screen) const

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "Modules/MigrationInformation/MigrationInformationModule.h"
 #include "Modules/OptionList/OptionListModule.h"
 #include "Modules/SimpleInformation/SimpleInformationModule.h"
 
-#include <Quorvex/Ui/MigrationInformation.h>
+#include <Quorvex/Config.h>
 
 namespace quorvex {
 
@@ -19,7 +20,7 @@ public:
     /// The information closes on any of its buttons; `onSubmit` follows the main one.
     void openSimpleInformationModule(const SimpleInformationModuleInputData& data,
                                      std::function<void()> onSubmit = {}) const;
-    void openMigrationInformationModule(const MigrationInformationModuleInputData& data,
+    void openMigrationInformationModule(const MigrationInformationModuleInputData& data, const Config& config,
                                         std::function<void()> onSubmit) const;
 
     /// The list closes on a choice, which `onSelect` then gets, or on its close button.
@@ -28,8 +29,8 @@ public:
     /// If `error` refuses a code as asked for too often, says until when to wait, and returns true.
     [[nodiscard]] bool explainTooFrequentResend(const Error& error, const ServerTimeProvider& clock) const;
 
-    /// Opens a web page in the in-app browser.
-    void openUrl(const QUrl& url) const;
+    /// Opens a web page in the in-app browser, which trusts what the handler of `config` trusts.
+    void openUrl(const QUrl& url, const Config& config) const;
 
     /// Presents a screen under a navigation bar of its own, whose close button dismisses it.
     void presentInNavigation(std::unique_ptr<kit::ViewController> screen) const;

@@ -30,7 +30,7 @@ public:
     void didChangePassword(const QString& password);
     void didChangePasswordConfirmation(const QString& confirmation);
     void didPressSubmit();
-    void didPressConditions(const QUrl& url) { m_router.openUrl(url); }
+    void didPressConditions(const QUrl& url) { m_router.openUrl(url, config()); }
 
 private:
     void showTexts();

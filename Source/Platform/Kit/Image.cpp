@@ -4,6 +4,7 @@
 #include "Platform/Kit/ZelvantaUILib.h"
 
 #include <QFile>
+#include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>

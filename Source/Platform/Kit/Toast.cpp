@@ -102,4 +102,12 @@ void presentNotification(ViewController& origin, const PresentableNotification& 
     toast->raise();
 }
 
+void removeToastOver(QWidget& control)
+{
+    for (QWidget* holder = &control; holder; holder = holder->parentWidget()) {
+        if (auto* controller = qobject_cast<ViewController*>(holder))
+            delete ViewControllerPrivate::of(controller).toast;
+    }
+}
+
 } // namespace quorvex::kit

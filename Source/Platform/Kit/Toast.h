@@ -9,4 +9,7 @@ namespace quorvex::kit {
 /// itself, or as an alert if it asks for that or offers actions.
 void presentNotification(ViewController& origin, const PresentableNotification& notification);
 
+/// Takes away the toast of the sheet that holds `control`: once the user has acted, it tells of an earlier attempt.
+void removeToastOver(QWidget& control);
+
 } // namespace quorvex::kit

@@ -2,6 +2,7 @@
 
 #include "Platform/Async/MainThread.h"
 #include "Platform/Kit/Cover.h"
+#include "Platform/Kit/Toast.h"
 
 #include <QVariant>
 
@@ -15,8 +16,10 @@ void reportUserAction(QWidget* control, std::function<void()> handler)
     control->setProperty(isUnderWay, true);
     postToMain(control, [control, handler = std::move(handler)] {
         control->setProperty(isUnderWay, false);
-        if (isReachable(control))
-            handler();
+        if (!isReachable(control))
+            return;
+        removeToastOver(*control);
+        handler();
     });
 }
 

@@ -40,6 +40,17 @@ TEST_F(KitTest, OutsideTextIsNeverInterpreted)
     EXPECT_FALSE(rich->text().contains("passwd"));
 }
 
+TEST_F(KitTest, AToastMakesWayForTheNextAttempt)
+{
+    screen->footerView()->add<kit::Button>("Again")->onPress([this] {
+        EXPECT_FALSE(screen->window()->findChild<QWidget*>("toast"));
+        events << "again";
+    });
+    screen->presentNotification({.message = "It failed"});
+    user.sees("It failed").press("Again");
+    EXPECT_THAT(events, testing::ElementsAre("again"));
+}
+
 TEST_F(KitTest, OnlyRowsInViewAskForTheirImages)
 {
     std::vector<kit::ListRow> rows;
