@@ -42,10 +42,10 @@ TEST_F(WebBrowserTest, CatchesRedirectsToItsSchemeAndHostOnly)
     int count = 0;
     const auto follow = [&](const std::string& location) {
         redirect("/go", location);
-        clickInPage("go");
+        user.pressInPage("go");
         ++count;
         ASSERT_TRUE(waitUntil([&] { return requestCount("/go") == count; }));
-        waitForPage("ready");
+        user.seesInPage("ready");
     };
     for (const char* location : {"myapp://other?code=1", "other://esia?code=2", "MYAPP://ESIA/path?code=3&state=s#end"})
         follow(location);
@@ -78,7 +78,7 @@ TEST_F(WebBrowserTest, ReportsEveryClosingByTheUserOnce)
             kit::presentSheet(makeBrowser("/form"), sheet);
         else
             sheet->present(std::make_unique<kit::NavigationController>(makeBrowser("/form")));
-        waitForPage("ready");
+        user.seesInPage("ready");
         way.close();
         ASSERT_TRUE(waitUntil([&] { return !browser; }));
         EXPECT_EQ(std::exchange(output->events, {}), way.events);

@@ -2,7 +2,6 @@
 
 #include "Driver/User.h"
 #include "Support/SandboxTest.h"
-#include "Support/Ui/WebPages.h"
 
 namespace quorvex::test {
 

@@ -37,8 +37,8 @@ TEST_F(WebViewTest, ReportsEachAddressWithItsFragment)
 {
     redirect("/start", "/terms#token=1");
     open("/start");
-    waitForPage("Условия сервиса");
-    evaluateInPage("location.hash = 'token=2'");
+    user.seesInPage("Условия сервиса");
+    user.evaluateInPage("location.hash = 'token=2'");
     ASSERT_TRUE(waitUntil([&] { return urls.size() >= 3; }));
     EXPECT_EQ(urls.join(' '), "/start# /terms#token=1 /terms#token=2");
 
@@ -72,7 +72,7 @@ TEST_F(WebViewTest, RefusesAnUnknownCertificateUnlessTheHandlerTrustsIt)
 
     answer = AuthChallengeDisposition::useCredential;
     user.press("Повторить");
-    waitForPage("Условия сервиса");
+    user.seesInPage("Условия сервиса");
 
     // An answer may come when the view is gone.
     AuthenticationChallengeHandler::Completion kept;
@@ -80,7 +80,7 @@ TEST_F(WebViewTest, RefusesAnUnknownCertificateUnlessTheHandlerTrustsIt)
     ASSERT_TRUE(waitUntil([&] { return kept != nullptr; }));
     open("/support");
     std::thread(kept, AuthChallengeDisposition::useCredential).join();
-    waitForPage("Помощь");
+    user.seesInPage("Помощь");
 }
 
 TEST_F(WebViewTest, OffersToRetryWhereThereIsNothingToShow)
@@ -100,7 +100,7 @@ TEST_F(WebViewTest, OffersToRetryWhereThereIsNothingToShow)
 
     // A server's own page about an error is shown.
     open("/missing");
-    waitForPage("Страница не найдена");
+    user.seesInPage("Страница не найдена");
     user.doesNotSee(failureNotice);
 }
 
@@ -117,7 +117,7 @@ TEST_F(WebViewTest, ARequestThatGivesWayToAnotherIsNoFailure)
     ASSERT_TRUE(waitUntil([&] { return sandbox.wasReached(last); }));
     EXPECT_FALSE(user.visibleTexts().contains(failureNotice));
     sandbox.release(last);
-    waitForPage("Условия сервиса");
+    user.seesInPage("Условия сервиса");
 }
 
 TEST_F(WebViewTest, APageLeavesNothingBehind)
@@ -130,16 +130,16 @@ TEST_F(WebViewTest, APageLeavesNothingBehind)
                         "console.error('secret'); alert('secret'); confirm('secret'); open('/popup')</script>"
                         "<a id=file href=/file>ready</a><a id=out href=other://place></a><a id=on href=/terms></a>");
     open("/start");
-    clickInPage("file");
+    user.pressInPage("file");
     ASSERT_TRUE(waitUntil([&] { return requestCount("/file") == 1; }));
-    clickInPage("out");
-    clickInPage("on");
-    waitForPage("Условия сервиса");
+    user.pressInPage("out");
+    user.pressInPage("on");
+    user.seesInPage("Условия сервиса");
     EXPECT_EQ(lastRequest("/terms").header("Cookie"), "id=secret");
 
     open("/support");
-    waitForPage("Помощь");
-    EXPECT_EQ(evaluateInPage("document.cookie + localStorage.length").toString(), "0");
+    user.seesInPage("Помощь");
+    EXPECT_EQ(user.evaluateInPage("document.cookie + localStorage.length").toString(), "0");
     delete view;
 
     EXPECT_EQ(requestCount("/popup"), 0);
@@ -162,7 +162,7 @@ TEST_F(WebViewTest, PresentsALinkInTheSameWindowUntilItIsClosed)
     const WId window = screen->window()->winId();
     servePage("/start", "<title>Start</title><a href=/support target=_blank autofocus>ready</a>");
     web::presentPage(*screen, at("/start"), config.authenticationChallengeHandler);
-    waitForPage("ready");
+    user.seesInPage("ready");
     user.sees("Start").pressEnter().sees("Помощь");
     EXPECT_EQ(screen->window()->winId(), window);
 
@@ -175,7 +175,7 @@ TEST_F(WebViewTest, TheApplicationMayEndWhileAPageIsOpen)
     static auto* const neverDeleted = new web::WebView(config.authenticationChallengeHandler);
     neverDeleted->show();
     neverDeleted->load(at("/terms"));
-    waitForPage("Условия сервиса");
+    driver::User(neverDeleted).seesInPage("Условия сервиса");
     neverDeleted->hide();
 }
 
