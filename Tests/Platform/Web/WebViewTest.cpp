@@ -173,9 +173,11 @@ TEST_F(WebViewTest, PresentsALinkInTheSameWindowUntilItIsClosed)
 TEST_F(WebViewTest, TheApplicationMayEndWhileAPageIsOpen)
 {
     static auto* const neverDeleted = new web::WebView(config.authenticationChallengeHandler);
+    screen->dismiss();
+    neverDeleted->resize(400, 300);
     neverDeleted->show();
     neverDeleted->load(at("/terms"));
-    driver::User(neverDeleted).seesInPage("Условия сервиса");
+    user.seesInPage("Условия сервиса");
     neverDeleted->hide();
 }
 
