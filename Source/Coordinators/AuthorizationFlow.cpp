@@ -133,6 +133,9 @@ void AuthorizationFlow::enterPasswordModuleDidPressPasswordRecovery(ProcessModul
 
 bool AuthorizationFlow::finishIfDone(const Process& process)
 {
+    // A preparation and the start screen may each run a process. The first token wins; the other process is dropped.
+    if (m_accountRead)
+        return true;
     const auto* success = process.stepAs<step::SignInSuccess>();
     if (!success)
         return false;

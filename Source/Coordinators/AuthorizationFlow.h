@@ -69,7 +69,7 @@ private:
     AuthorizationCoordinator* const m_coordinator; ///< Its owner.
     Consents m_consents;
     WeakRef<ProcessModuleInput> m_drumveldPage;
-    std::unique_ptr<QObject> m_accountRead; ///< Owns the read under way; a restart drops it.
+    std::unique_ptr<QObject> m_accountRead; ///< Owns the read that follows the token, and stays until a restart.
     std::unique_ptr<PasswordRecoveryFlow> m_recovery;
     std::unique_ptr<ChangeEmailFlow> m_emailRequest;
 };

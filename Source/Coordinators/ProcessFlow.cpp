@@ -44,7 +44,9 @@ void ProcessFlow::prepareProcess()
             m_state = State::idle;
         kit::callHandler(reports.didFailPrepareProcess, error);
     };
-    startProcess(m_processType, std::nullopt, this, std::bind_front(&ProcessFlow::didPrepare, this), didFailPrepare);
+    m_preparation = std::make_unique<QObject>();
+    startProcess(m_processType, std::nullopt, m_preparation.get(), std::bind_front(&ProcessFlow::didPrepare, this),
+                 didFailPrepare);
 }
 
 void ProcessFlow::didPrepare(const Process& process)
@@ -57,6 +59,13 @@ void ProcessFlow::didPrepare(const Process& process)
     if (!hasStarted())
         m_state = State::prepared;
     kit::callHandler(reports.didPrepareProcess);
+}
+
+/// A preparation that the first screen has overtaken may still bring a token, which must not become a second outcome.
+void ProcessFlow::dropLatePreparation()
+{
+    if (hasStarted())
+        m_preparation.reset();
 }
 
 std::unique_ptr<kit::ViewController> ProcessFlow::makeInitialViewController()
@@ -121,6 +130,7 @@ void ProcessFlow::dismiss()
 
 void ProcessFlow::fail(const Error& error)
 {
+    dropLatePreparation();
     if (!hasLeftTheScreen())
         kit::callHandler(reports.didFail, error);
 }
@@ -158,6 +168,7 @@ void ProcessFlow::restart(ProcessType type, OnFailure onFailure, const std::opti
     };
     const auto didStart = [this, stopWaiting](const Process& process) {
         stopWaiting();
+        dropLatePreparation();
         willRestart();
         m_shouldRemoveAllStepsFromStack = true;
         advanceTo(process);

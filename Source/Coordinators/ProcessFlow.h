@@ -66,7 +66,7 @@ protected:
     /// The flow supplies the server time provider of `dependencies`.
     ProcessFlow(ProcessType processType, Dependencies dependencies);
 
-    /// If `process` is the end of the flow, ends it and returns true; the flow may be gone by then.
+    /// If `process` is the end of the flow, ends it. True if there is no step to show; the flow may be gone by then.
     virtual bool finishIfDone(const Process& process) = 0;
 
     /// The screen of the process's step. Throws `ProcessCoordinatorException` if there is none.
@@ -121,6 +121,7 @@ private:
     void startProcess(ProcessType type, const std::optional<QString>& loginOauthProcessId, QObject* owner,
                       std::function<void(const Process&)> onProcess, OnFailure onFailure);
     void didPrepare(const Process& process);
+    void dropLatePreparation();
     void advanceTo(const Process& process);
     void showViewController(std::unique_ptr<kit::ViewController> screen, bool replacesStack);
     void didShow(const Process& process);
@@ -132,7 +133,8 @@ private:
     State m_state = State::idle;
     std::optional<Process> m_preparedProcess;
     std::optional<QString> m_profiledSessionId;
-    std::unique_ptr<QObject> m_restart; ///< Owns the restart under way; a newer one replaces it.
+    std::unique_ptr<QObject> m_preparation; ///< Owns the preparation under way.
+    std::unique_ptr<QObject> m_restart;     ///< Owns the restart under way; a newer one replaces it.
 
     QPointer<kit::NavigationController> m_navigationController;
     bool m_hasBeenShown = false;

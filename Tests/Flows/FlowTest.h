@@ -72,8 +72,8 @@ protected:
     void present(std::unique_ptr<kit::ViewController> controller);
 
     /// Has the next request whose path ends in `suffix` answered by a process at `step`: its keys as JSON, without
-    /// braces.
-    void answerNextWithStep(const std::string& suffix, const std::string& step);
+    /// braces. With `hold`, the answer waits for `sandbox.release`.
+    sandbox::ScriptId answerNextWithStep(const std::string& suffix, const std::string& step, bool hold = false);
 
     [[nodiscard]] sandbox::Account account(const char* uid = sandbox::uids::plain) const
     {

@@ -57,6 +57,49 @@ TEST_F(LifeCycleTest, APreparationThatEndsAfterTheFirstScreenChangesNothing)
     EXPECT_THROW(std::ignore = coordinator->makeInitialViewController(), ProcessCoordinatorException);
 }
 
+TEST_F(LifeCycleTest, APreparationAndTheStartScreenHaveOneOutcomeBetweenThem)
+{
+    struct Case {
+        std::string startScreenStep;
+        bool isPreparationFirst;
+        QString outcome;
+    };
+    const std::string unknownStep = R"("step":"SomethingNew")";
+    const Case cases[] = {{successStep(), true, "authorized"},
+                          {successStep(), false, "authorized"},
+                          {unknownStep, true, "authorized"},
+                          {unknownStep, false, "failed"}};
+    const auto heldStart = [&](const std::string& step, const std::function<void()>& start) {
+        const sandbox::ScriptId held = answerNextWithStep("/login", step, /*hold=*/true);
+        start();
+        user.waitUntil([&] { return sandbox.wasReached(held); }, "a start");
+        return held;
+    };
+    QStringList expected;
+    for (const Case& each : cases) {
+        makeCoordinator();
+        const auto preparation = heldStart(successStep(), [&] { coordinator->prepareProcess(); });
+        const auto screen = heldStart(each.startScreenStep, [&] { present(coordinator->makeInitialViewController()); });
+        sandbox.release(each.isPreparationFirst ? preparation : screen);
+        EXPECT_EQ(host.next(), each.outcome);
+
+        sandbox.release(each.isPreparationFirst ? screen : preparation);
+        releaseAndLetAnswersArrive();
+        releaseAndLetAnswersArrive(); // A second token would be reported only after its account was read.
+        ASSERT_EQ(host.reports, expected << each.outcome);
+        destroySheet();
+    }
+}
+
+TEST_F(LifeCycleTest, TheHostMayRestartAfterAToken)
+{
+    openAt(successStep());
+    EXPECT_EQ(host.next(), "authorized");
+    answerNextWithStep("/enrollment", codeStep("ConfirmPhone", "+79001234567"));
+    coordinator->restartThirdPartyAuthorization();
+    user.sees(smsTitle);
+}
+
 TEST_F(LifeCycleTest, AStepWithoutAScreenIsAFailureAndTheScreenStays)
 {
     const std::pair<std::string, ProcessCoordinatorError> cases[] = {
