@@ -136,17 +136,17 @@ bool AuthorizationFlow::finishIfDone(const Process& process)
     // A preparation and the start screen may each run a process. The first token wins; the other process is dropped.
     if (m_accountRead)
         return true;
-    const auto* success = process.stepAs<step::SignInSuccess>();
-    if (!success)
+    const std::optional<QString> token = process.accessToken();
+    if (!token)
         return false;
 
-    const AuthorizationResult signedIn{.token = success->accessToken,
+    const AuthorizationResult signedIn{.token = *token,
                                        .authorizationProcess = authorizationProcessOf(process.id().type),
                                        .profiledSessionId = profiledSessionId(),
                                        .phoneOffersAccepted = m_consents.phoneOffersAccepted,
                                        .emailOffersAccepted = m_consents.emailOffersAccepted,
                                        .userAgreementAccepted = m_consents.isUserAgreementPresented,
-                                       .bindSocialAccountResult = success->bindSocialAccountResult};
+                                       .bindSocialAccountResult = process.bindSocialAccountResult()};
     const auto service = AccountServiceFactory::makeService(config());
     showActivity();
     m_accountRead = std::make_unique<QObject>();
