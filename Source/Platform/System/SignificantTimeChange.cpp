@@ -2,6 +2,8 @@
 
 #include "Platform/Async/DispatchQueue.h"
 
+#include <utility>
+
 namespace quorvex {
 namespace {
 
