@@ -18,9 +18,20 @@ class MainQueue final : public DispatchQueue {
 public:
     void async(Work work) override
     {
-        if (auto* application = QCoreApplication::instance())
-            QMetaObject::invokeMethod(application, std::move(work), Qt::QueuedConnection);
+        auto* application = QCoreApplication::instance();
+        if (!application)
+            return;
+        // Qt holds on to the work until `invokeMethod` returns. Were it run sooner, it would die on the posting thread.
+        auto afterHandover = [work = std::move(work)] {
+            std::unique_lock(handover).unlock();
+            work();
+        };
+        const std::lock_guard lock(handover);
+        QMetaObject::invokeMethod(application, std::move(afterHandover), Qt::QueuedConnection);
     }
+
+private:
+    static inline std::mutex handover;
 };
 
 /// A fixed set of threads that take work when it is due. QThreadPool has no delayed work, and its locks are invisible
