@@ -8,6 +8,8 @@
 
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace quorvex::fuzz {
 
 /// The input is an address, in which "$STATE" stands for the state that was issued; and then a code inside one.
@@ -32,7 +34,9 @@ void redirects(const QByteArray& input)
     QUrl callback("myapp://sber_id");
     callback.setQuery(percentEncodedQuery({{"code", text}, {"state", state}}));
     require(ProviderCallback(callback).answers(state), "no code can displace the state");
-    require(ProviderCallback(callback).code() == text, "a code arrives as it was sent");
+    // OAuth codes are ASCII. Beyond it, QUrl replaces Unicode's noncharacters.
+    if (std::ranges::all_of(text, [](QChar character) { return character.unicode() < 128; }))
+        require(ProviderCallback(callback).code() == text, "a code arrives as it was sent");
 }
 
 } // namespace quorvex::fuzz
