@@ -1,0 +1,146 @@
+// Takes each figure beside its baseline, and prints it as a row of one table. `Scripts/bench` builds and runs it.
+
+#include "Common.h"
+#include "Stage.h"
+
+#include <QCoreApplication>
+
+#include <iostream>
+
+namespace quorvex::bench {
+namespace {
+
+void printCells(const QString& work, const QString& measured, const QString& baseline, const QString& target,
+                const QString& verdict)
+{
+    const QString line = QString("%1%2%3%4").arg(work, -44).arg(measured, -20).arg(baseline, -28).arg(target, -13);
+    std::cout << (line + verdict).toStdString() << std::endl;
+}
+
+QString amount(double value, const QString& unit)
+{
+    return unit.isEmpty() ? QString::number(value) : QString::number(value, 'f', value < 10 ? 2 : 1) + ' ' + unit;
+}
+
+void printLimit(const QString& work, double value, double limit, const QString& unit, const QString& baseline = "-")
+{
+    printCells(work, amount(value, unit), baseline, QString("<= %1 %2").arg(limit).arg(unit),
+               value <= limit ? "met" : "MISSED");
+}
+
+void printRatio(const QString& work, double time, double baselineTime, const QString& baseline, double limit)
+{
+    const double ratio = time / baselineTime;
+    printCells(work, amount(time, "ms") + QString(" = %1x").arg(ratio, 0, 'f', 2),
+               amount(baselineTime, "ms") + ", " + baseline, QString("<= %1x").arg(limit),
+               ratio <= limit ? "met" : "MISSED");
+}
+
+using Runs = std::vector<Stage::Run>;
+
+template <class Figure>
+double medianOf(const Runs& runs, Figure figure)
+{
+    std::vector<double> samples;
+    std::ranges::transform(runs, std::back_inserter(samples), figure);
+    return median(samples);
+}
+
+void measureMediator(Stage& stage)
+{
+    const Stage::Run race = stage.runHost("mediator-race");
+    require(race.connections == 2, "each side of the race must keep one connection");
+    printRatio("Sign-in through the mediator", race["library"], race["bare"], "bare Qt Network", 1.5);
+}
+
+/// Gives the runs of the bare window.
+Runs measureStart(Stage& stage)
+{
+    Runs library;
+    Runs bare;
+    for (int round = 0; round < 15; ++round) {
+        library.push_back(stage.runHost("first-screen"));
+        bare.push_back(stage.runBareWindow());
+    }
+    const auto startUp = [](const Stage::Run& run) { return run["paintedAt"] - run.startedAt; };
+    printRatio("Process start to the first step painted", medianOf(library, startUp), medianOf(bare, startUp),
+               "bare window", 1.5);
+    return bare;
+}
+
+/// Each sign-in is the first of its process, as a person's is: no screen has been shown before.
+void measureSignIn(Stage& stage, const Runs& bareWindows)
+{
+    Runs runs(11);
+    std::ranges::generate(runs, [&] { return stage.runHost("sign-in"); });
+
+    const Stage::Run worst = std::ranges::max(runs, {}, &Stage::Run::connections);
+    printLimit("TLS handshakes in a sign-in on screen", worst.connections, 1, "",
+               QString("%1 requests").arg(worst.requests.size()));
+
+    constexpr double frame = 16.7;
+    printLimit("Answer to first paint: code screen", medianOf(runs, [](const auto& run) { return run["toCode"]; }),
+               frame, "ms");
+    printLimit("  password screen", medianOf(runs, [](const auto& run) { return run["toPassword"]; }), frame, "ms");
+
+    const auto memory = [](const Stage::Run& run) { return run.value("resources", "mebibytes"); };
+    const auto children = [](const Stage::Run& run) { return run.value("resources", "children"); };
+    printLimit("Resident memory at the password screen", medianOf(runs, memory), 100, "MiB",
+               amount(medianOf(bareWindows, memory), "MiB") + ", bare window");
+    printLimit("  web engine or other child processes", children(std::ranges::max(runs, {}, children)), 0, "");
+}
+
+void measureList(Stage& stage)
+{
+    stage.addAccountsOfOnePhone(100);
+    stage.addAccountsOfOnePhone(1000);
+    const Stage::Run race = stage.runHost("list-race");
+    printRatio("List of 1,000 accounts, answer to paint", race["thousand"], race["hundred"], "100 accounts", 12);
+
+    const Stage::Run list = stage.runHost("long-list");
+    const auto avatars = std::ranges::count_if(
+        list.requests, [](const sandbox::Request& request) { return request.target.starts_with("/images/avatar"); });
+    require(avatars > 0, "the list asked for no avatar");
+    printLimit("  avatars asked of the server", static_cast<double>(avatars), list["rowsInSight"], "",
+               QString("%1 rows in sight").arg(list["rowsInSight"]));
+}
+
+void measureGrowth(Stage& stage)
+{
+    const Stage::Run run = stage.runHost("many-sign-ins");
+    const auto printGrowth = [&](const QString& work, const QString& key, double limit, const QString& unit) {
+        const double before = run.value("before", key);
+        printLimit(work, run.value("after", key) - before, limit, unit, amount(before, unit) + ", after warm-up");
+    };
+    printGrowth("Growth over 200 sign-ins: memory", "mebibytes", 5, "MiB");
+    printGrowth("  threads", "threads", 0, "");
+    printGrowth("  sockets", "sockets", 0, "");
+}
+
+} // namespace
+} // namespace quorvex::bench
+
+/// The one optional argument is the seconds that `./test` took in a clean clone.
+int main(int argc, char** argv)
+{
+    using namespace quorvex::bench;
+
+    const QCoreApplication application(argc, argv);
+    try {
+        Stage stage;
+        printCells("Work", "Measured", "Baseline", "Target", "");
+        measureMediator(stage);
+        measureSignIn(stage, measureStart(stage));
+        measureList(stage);
+        measureGrowth(stage);
+    } catch (const std::exception& error) {
+        std::cerr << "quorvex-bench: " << error.what() << '\n';
+        return 1;
+    }
+
+    const QString cleanBuild = "./test from a clean clone, empty cache";
+    if (argc > 1)
+        printLimit(cleanBuild, QString(argv[1]).toDouble() / 60, 6, "min");
+    else
+        printCells(cleanBuild, "-", "-", "<= 6 min", "needs --clean-build");
+}

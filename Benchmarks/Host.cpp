@@ -1,0 +1,25 @@
+// The measured host of the library. It plays the scenario that its argument names.
+
+#include "Probe.h"
+#include "Scenarios.h"
+
+#include <Quorvex/Deployment.h>
+
+#include <map>
+
+int main(int argc, char** argv)
+{
+    using namespace quorvex;
+    using namespace quorvex::bench;
+
+    const std::map<QString, QJsonObject (*)(const Config&)> scenarios{
+        {"mediator", signInThroughMediator}, {"mediator-race", raceMediatorAndBareQt},
+        {"first-screen", showFirstScreen},   {"sign-in", signInOnScreen},
+        {"many-sign-ins", signInManyTimes},  {"list-race", raceShortAndLongList},
+        {"long-list", showLongList}};
+
+    const Probe application(argc, argv);
+    Deployment::set({.firstVersionTokenKey = {.prod = given("key")}});
+    const Config config{.clientId = given("clientId"), .host = given("host")};
+    return report([&] { return scenarios.at(Probe::arguments().value(1))(config); });
+}

@@ -1,0 +1,157 @@
+// Sign-ins through the real screens, by a pretend user.
+
+#include "Driver/Sight.h"
+#include "Driver/User.h"
+#include "Probe.h"
+#include "Scenarios.h"
+
+#include <Quorvex/Ui/AuthorizationCoordinator.h>
+
+#include <QAbstractItemView>
+
+namespace quorvex::bench {
+namespace {
+
+Probe::WidgetTest showing(const QString& text)
+{
+    return [text](QWidget* widget) { return driver::textsOf(widget).contains(text); };
+}
+
+bool isListOfRows(QWidget* viewport)
+{
+    const auto* list = qobject_cast<QAbstractItemView*>(viewport->parentWidget());
+    return list && list->model()->rowCount() > 0;
+}
+
+/// One sign-in, from the opening of its sheet to the closing. A step gives the time from its answer to the next screen.
+class SignIn final : AuthorizationCoordinatorDelegate {
+public:
+    explicit SignIn(const Config& config)
+        : m_coordinator(AuthorizationProcessType::Login{}, config)
+    {
+        m_coordinator.setDelegate(this);
+        const auto open = [this] { m_sheet = kit::presentSheet(m_coordinator.makeInitialViewController(), nullptr); };
+        firstPaintedAt = Probe::instance().frameAfter(open, showing("Дальше")).paintedAt;
+    }
+
+    ~SignIn() override
+    {
+        m_sheet->dismiss();
+        m_user.waitUntil([this] { return !m_sheet; });
+    }
+
+    double enterPhone(const QString& phone)
+    {
+        m_user.type(phone);
+        return step([this] { m_user.press("Дальше"); }, showing("Введите код из смс"));
+    }
+
+    double enterCode(const Probe::WidgetTest& next = showing("Укажите пароль от аккаунта"))
+    {
+        return step([this] { m_user.type(given("code")); }, next);
+    }
+
+    void enterPassword()
+    {
+        m_user.type(password).press("Дальше").waitUntil([this] { return m_hasAccount; }, "the token and the account");
+    }
+
+    [[nodiscard]] int rowsInSight() const
+    {
+        const auto* list = qobject_cast<QAbstractItemView*>(m_user.find("AccountList.screen.main"));
+        require(list, "no list is in sight");
+        int count = 0;
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            count += index.flags().testFlag(Qt::ItemIsEnabled)
+                     && list->viewport()->visibleRegion().intersects(list->visualRect(index));
+        }
+        return count;
+    }
+
+    double firstPaintedAt = 0;
+
+private:
+    static double step(const std::function<void()>& action, const Probe::WidgetTest& next)
+    {
+        const Probe::Frame frame = Probe::instance().frameAfter(action, next);
+        return frame.paintedAt - frame.answeredAt;
+    }
+
+    void authorizationCoordinatorDidAcquireAuthorizationToken(AuthorizationCoordinator&,
+                                                              const AuthorizationResult& result) override
+    {
+        m_hasAccount = result.account.has_value();
+    }
+    void authorizationCoordinatorDidCancel(AuthorizationCoordinator&) override {}
+    void authorizationCoordinatorDidFailureWith(AuthorizationCoordinator&, const Error&) override {}
+    void authorizationCoordinatorDidRecoverPassword(AuthorizationCoordinator&) override {}
+
+    AuthorizationCoordinator m_coordinator;
+    QPointer<kit::ViewController> m_sheet;
+    driver::User m_user;
+    bool m_hasAccount = false;
+};
+
+double timeToList(const Config& config, int rows)
+{
+    SignIn signIn(config);
+    signIn.enterPhone(phoneWithAccounts(rows));
+    return signIn.enterCode(isListOfRows);
+}
+
+} // namespace
+
+QJsonObject showFirstScreen(const Config& config)
+{
+    return {{"paintedAt", SignIn(config).firstPaintedAt}};
+}
+
+QJsonObject signInOnScreen(const Config& config)
+{
+    SignIn signIn(config);
+    const double toCode = signIn.enterPhone(plainPhone);
+    const double toPassword = signIn.enterCode();
+    Probe::instance().waitForSilence(); // The avatar comes while a person types.
+    const QJsonObject atPassword = resources();
+    signIn.enterPassword();
+    return {{"toCode", toCode}, {"toPassword", toPassword}, {"resources", atPassword}};
+}
+
+QJsonObject signInManyTimes(const Config& config)
+{
+    const auto resourcesAfter = [&](int count) {
+        for (int round = 0; round < count; ++round) {
+            SignIn signIn(config);
+            signIn.enterPhone(plainPhone);
+            signIn.enterCode();
+            signIn.enterPassword();
+        }
+        Probe::instance().waitForSilence();
+        return resources();
+    };
+    const QJsonObject warm = resourcesAfter(20);
+    return {{"before", warm}, {"after", resourcesAfter(200)}};
+}
+
+QJsonObject raceShortAndLongList(const Config& config)
+{
+    std::vector<double> hundred;
+    std::vector<double> thousand;
+    for (int round = 0; round < 15; ++round) {
+        hundred.push_back(timeToList(config, 100));
+        thousand.push_back(timeToList(config, 1000));
+    }
+    return {{"hundred", median(hundred)}, {"thousand", median(thousand)}};
+}
+
+QJsonObject showLongList(const Config& config)
+{
+    SignIn signIn(config);
+    signIn.enterPhone(phoneWithAccounts(1000));
+    signIn.enterCode(isListOfRows);
+    Probe::instance().waitForSilence();
+    return {{"rowsInSight", signIn.rowsInSight()}};
+}
+
+} // namespace quorvex::bench

@@ -1,0 +1,119 @@
+#include "Probe.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QSocketNotifier>
+#include <QSslConfiguration>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+
+#include <filesystem>
+#include <iostream>
+
+namespace quorvex::bench {
+namespace {
+
+using namespace std::chrono_literals;
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// Zero for a process that has gone.
+qint64 statusOf(const QString& process, const QString& field)
+{
+    const QString status = contentOf("/proc/" + process + "/status");
+    return status.section('\n' + field + ':', 1).simplified().section(' ', 0, 0).toLongLong();
+}
+
+bool isSocket(const std::filesystem::directory_entry& descriptor)
+{
+    std::error_code closedMeanwhile;
+    return descriptor.is_socket(closedMeanwhile);
+}
+
+} // namespace
+
+Probe::Probe(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    setQuitOnLastWindowClosed(false);
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificate(QSslCertificate(given("certificate")));
+    QSslConfiguration::setDefaultConfiguration(tls);
+}
+
+Probe::Frame Probe::frameAfter(const std::function<void()>& action, WidgetTest isAwaited)
+{
+    QTimer patience;
+    patience.setSingleShot(true);
+    patience.start(30s);
+    m_isAwaited = std::move(isAwaited);
+    m_firstReadAt = 0;
+    action();
+    while (m_isAwaited && patience.isActive())
+        processEvents(QEventLoop::WaitForMoreEvents);
+    require(!m_isAwaited, "the awaited screen was never painted");
+    require(m_firstReadAt > 0, "no answer was seen to arrive");
+    return {m_firstReadAt, m_paintedAt};
+}
+
+void Probe::waitForSilence()
+{
+    do
+        QTest::qWait(300);
+    while (m_firstReadAt.exchange(0) > 0);
+}
+
+bool Probe::notify(QObject* receiver, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (QThread::currentThread() != thread()) {
+        if (type == QEvent::SockAct && m_firstReadAt == 0
+            && static_cast<QSocketNotifier*>(receiver)->type() == QSocketNotifier::Read)
+            m_firstReadAt = now();
+        return QApplication::notify(receiver, event);
+    }
+
+    if (type == QEvent::Paint && m_isAwaited && receiver->isWidgetType())
+        m_isInAwaitedFrame |= m_isAwaited(static_cast<QWidget*>(receiver));
+    const bool isHandled = QApplication::notify(receiver, event);
+    if ((type == QEvent::UpdateRequest || type == QEvent::Expose) && std::exchange(m_isInAwaitedFrame, false)) {
+        m_paintedAt = now();
+        m_isAwaited = nullptr;
+    }
+    return isHandled;
+}
+
+QByteArray given(const QString& name)
+{
+    return contentOf(qEnvironmentVariable("QUORVEX_BENCH_FOLDER") + '/' + name);
+}
+
+QJsonObject resources()
+{
+    const auto isChild = [](const QString& process) {
+        return statusOf(process, "PPid") == QCoreApplication::applicationPid();
+    };
+    return {{"mebibytes", static_cast<double>(statusOf("self", "VmRSS")) / 1024},
+            {"threads", statusOf("self", "Threads")},
+            {"sockets", qint64(std::ranges::count_if(std::filesystem::directory_iterator("/proc/self/fd"), isSocket))},
+            {"children", qint64(std::ranges::count_if(QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs), isChild))}};
+}
+
+int report(const std::function<QJsonObject()>& scenario)
+{
+    try {
+        std::cout << QJsonDocument(scenario()).toJson().toStdString();
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}
+
+} // namespace quorvex::bench

@@ -1,0 +1,21 @@
+#pragma once
+
+// What a host of the library does while it is measured. Each runs in a fresh process; times are in milliseconds.
+
+#include <Quorvex/Config.h>
+
+#include <QJsonObject>
+
+namespace quorvex::bench {
+
+QJsonObject signInThroughMediator(const Config& config);
+/// Alternates between the mediator and bare Qt Network, which replays what the server saw of the one above.
+QJsonObject raceMediatorAndBareQt(const Config& config);
+
+QJsonObject showFirstScreen(const Config& config);
+QJsonObject signInOnScreen(const Config& config);
+QJsonObject signInManyTimes(const Config& config);
+QJsonObject raceShortAndLongList(const Config& config);
+QJsonObject showLongList(const Config& config);
+
+} // namespace quorvex::bench

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <Sandbox/Sandbox.h>
+
+namespace quorvex::bench {
+
+/// A sandbox, and the measured programs that run against it, each in a process of its own with empty caches.
+class Stage {
+public:
+    struct Run {
+        double startedAt = 0;
+        QJsonObject findings;
+        std::vector<sandbox::Request> requests; ///< As the server saw them.
+        int connections = 0;
+
+        [[nodiscard]] double operator[](const QString& key) const;
+        /// A value of the object under `group`.
+        [[nodiscard]] double value(const QString& group, const QString& key) const;
+    };
+
+    Stage();
+
+    /// They slow the sandbox down, which would flatter any ratio that includes its time.
+    void addAccountsOfOnePhone(int count);
+
+    Run runHost(const QString& scenario) { return run("quorvex-bench-host", {scenario}); }
+    Run runBareWindow() { return run("quorvex-bench-bare", {}); }
+
+private:
+    Run run(const QString& program, const QStringList& arguments);
+    void give(const QString& name, const std::string& content) const;
+    void recordSignIn();
+
+    QTemporaryDir m_folder;
+    sandbox::Sandbox m_sandbox;
+};
+
+} // namespace quorvex::bench
