@@ -18,6 +18,9 @@ namespace {
 
 constexpr int maximumConnectionsPerServer = 6;
 
+/// A new connection costs about this much over a real network, so a request waits as long for a busy one first.
+constexpr std::chrono::milliseconds patienceWithBusyConnection{100};
+
 /// Gives each request a connection of its own server and handler, or has it wait for one. Lives on the network thread.
 class ConnectionPool final : public QObject {
 public:
@@ -32,6 +35,9 @@ public:
             finish(exchange, Error(TransportError{TransportError::Code::timedOut, "the request timed out"}));
         });
         exchange->deadline.start(exchange->request.timeout);
+        exchange->patience.setSingleShot(true);
+        exchange->patience.callOnTimeout(this, &ConnectionPool::startWaitingExchanges);
+        exchange->patience.start(patienceWithBusyConnection);
         startWaitingExchanges();
     }
 
@@ -40,6 +46,7 @@ private:
         HttpRequest request;
         Promise<HttpResponse> outcome;
         QTimer deadline;
+        QTimer patience;
         Connection* connection = nullptr;
     };
     using Exchanges = std::list<Exchange>;
@@ -49,7 +56,7 @@ private:
         for (auto exchange = m_exchanges.begin(); exchange != m_exchanges.end(); ++exchange) {
             if (exchange->connection)
                 continue;
-            exchange->connection = freeConnectionFor(exchange->request);
+            exchange->connection = freeConnectionFor(exchange->request, exchange->patience.isActive());
             if (exchange->connection) {
                 exchange->connection->send(exchange->request, [this, exchange](const Result<HttpResponse>& result) {
                     finish(exchange, result);
@@ -58,7 +65,7 @@ private:
         }
     }
 
-    Connection* freeConnectionFor(const HttpRequest& request)
+    Connection* freeConnectionFor(const HttpRequest& request, bool isPatient)
     {
         int busy = 0;
         for (QObject* child : children()) {
@@ -71,7 +78,8 @@ private:
                 return connection;
             ++busy;
         }
-        return busy < maximumConnectionsPerServer ? new Connection(request, this) : nullptr;
+        const int limit = isPatient ? 1 : maximumConnectionsPerServer;
+        return busy < limit ? new Connection(request, this) : nullptr;
     }
 
     void finish(Exchanges::iterator exchange, const Result<HttpResponse>& result)
