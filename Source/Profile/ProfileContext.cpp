@@ -1,5 +1,7 @@
 #include "Profile/ProfileContext.h"
 
+#include "UIComponents/Image/AvatarLetter.h"
+
 namespace quorvex {
 
 ProfileContext::ProfileContext(ProfileViewInput& view, kit::ViewController& screen,

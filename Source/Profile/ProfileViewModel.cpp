@@ -3,8 +3,6 @@
 #include "Platform/Async/Overloaded.h"
 #include "Profile/ProfileTexts.h"
 
-#include <QTextBoundaryFinder>
-
 #include <array>
 
 namespace quorvex {
@@ -75,12 +73,6 @@ std::vector<ProfileSection> makeProfileSections(const UserAccount& account, cons
     };
     std::erase_if(sections, [](const ProfileSection& section) { return section.items.empty(); });
     return sections;
-}
-
-QString avatarLetter(const UserAccount& account)
-{
-    const QString name = account.displayName.title.value_or(QString());
-    return name.left(QTextBoundaryFinder(QTextBoundaryFinder::Grapheme, name).toNextBoundary());
 }
 
 } // namespace quorvex

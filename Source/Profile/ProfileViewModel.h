@@ -40,7 +40,4 @@ struct ProfileSection {
 /// None of them is empty.
 [[nodiscard]] std::vector<ProfileSection> makeProfileSections(const UserAccount& account, const Config& config);
 
-/// The first character of the account's name, as a reader sees it; empty without a name.
-[[nodiscard]] QString avatarLetter(const UserAccount& account);
-
 } // namespace quorvex

@@ -1,20 +1,13 @@
 #include "Modules/ConfirmAuxScope/ConfirmAuxScopePresenter.h"
 
 #include "Modules/ConfirmAuxScope/ConfirmAuxScopeTexts.h"
+#include "UIComponents/Image/AvatarLetter.h"
 #include "UIComponents/Process/Telling.h"
-
-#include <QTextBoundaryFinder>
 
 namespace quorvex {
 namespace {
 
 namespace Texts = ConfirmAuxScopeTexts;
-
-/// As a reader sees it: an emoji or a letter with its accents is never cut.
-QString firstCharacter(const QString& text)
-{
-    return text.left(QTextBoundaryFinder(QTextBoundaryFinder::Grapheme, text).toNextBoundary());
-}
 
 } // namespace
 
@@ -73,10 +66,9 @@ void ConfirmAuxScopePresenter::didFailLoad()
 
 void ConfirmAuxScopePresenter::showUser(const UserAccount& account)
 {
-    const std::optional<QString>& name = account.displayName.title;
-    m_view.setAvatarUserName(name.value_or(Texts::defaultUserName));
-    if (name && !name->isEmpty())
-        m_view.setAvatarPlaceholder(firstCharacter(*name));
+    m_view.setAvatarUserName(account.displayName.title.value_or(Texts::defaultUserName));
+    if (const QString letter = avatarLetter(account); !letter.isEmpty())
+        m_view.setAvatarPlaceholder(letter);
     if (!account.avatar.url)
         return;
     deliverOnMain(m_interactor.fetchUserAvatarImage(*account.avatar.url), this, [this](const Result<QImage>& image) {

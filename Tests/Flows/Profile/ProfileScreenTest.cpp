@@ -1,5 +1,6 @@
 #include "Flows/Profile/ProfileTest.h"
 #include "Profile/ProfileViewModel.h"
+#include "UIComponents/Image/AvatarLetter.h"
 
 namespace quorvex::test {
 namespace {
