@@ -115,9 +115,9 @@ void ScreenRouter::presentInNavigation(std::unique_ptr<kit::ViewController> scre
     m_screen->present(std::make_unique<kit::NavigationController>(std::move(screen)));
 }
 
-void ScreenRouter::closePresented(std::function<void()> completion) const
+void ScreenRouter::closePresented() const
 {
-    m_screen->dismissPresented(std::move(completion));
+    m_screen->dismissPresented();
 }
 
 } // namespace quorvex

@@ -34,7 +34,7 @@ public:
 
     /// Presents a screen under a navigation bar of its own, whose close button dismisses it.
     void presentInNavigation(std::unique_ptr<kit::ViewController> screen) const;
-    void closePresented(std::function<void()> completion = {}) const;
+    void closePresented() const;
 
 protected:
     [[nodiscard]] kit::ViewController& screen() const { return *m_screen; }
