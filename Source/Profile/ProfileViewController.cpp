@@ -7,7 +7,7 @@ namespace quorvex {
 void ProfileViewController::loadView()
 {
     m_avatarView = contentView()->add<kit::Stack>(Qt::Horizontal)->add<kit::AvatarView>();
-    m_avatarView->setObjectName("Profile.avatar.view");
+    m_avatarView->setObjectName("Profile.avatar.view.placeholder");
     m_avatarView->hide();
 
     m_listView = contentView()->add<kit::ListView>();

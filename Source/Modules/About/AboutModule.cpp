@@ -55,10 +55,11 @@ private:
     void addBanner()
     {
         contentView()->addSpace(kit::Space::single);
-        auto* card = contentView()->add<kit::CardView>(kit::image("u_dark"), AboutTexts::bannerTitle,
-                                                       AboutTexts::bannerSubtitle, AboutTexts::bannerButtonTitle);
-        card->setObjectName("About.Screen.Cell.banner");
-        card->button()->setObjectName("About.Screen.Cell.banner.cardView.button");
+        auto* cell = contentView()->add<kit::Stack>();
+        cell->setObjectName("About.Screen.Cell.banner");
+        auto* card = cell->add<kit::CardView>(kit::image("u_dark"), AboutTexts::bannerTitle, AboutTexts::bannerSubtitle,
+                                              AboutTexts::bannerButtonTitle);
+        card->setObjectName(cell->objectName() + ".cardView");
         card->button()->onPress(m_actions.didPressDownload);
     }
 
