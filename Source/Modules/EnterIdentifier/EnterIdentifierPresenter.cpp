@@ -4,9 +4,8 @@
 #include "Models/ConfigQueries.h"
 #include "Models/Event.h"
 #include "Modules/EnterIdentifier/EnterIdentifierTexts.h"
+#include "Services/UrlProvider/UrlProvider.h"
 #include "UIComponents/Process/HexColor.h"
-
-#include <Quorvex/Deployment.h>
 
 namespace quorvex {
 namespace {
@@ -24,7 +23,7 @@ QString prefilledIdentifier(const Config& config)
 
 MigrationInformationModuleInputData migrationInformation(const Customization::Migration& texts)
 {
-    const QString site = Deployment::current().webSiteUrl.toString(QUrl::FullyEncoded);
+    const QString site = UrlProvider::zelvanta().toString(QUrl::FullyEncoded);
     return {.title = texts.screenTitle.value_or(Texts::migrationTitle),
             .text = texts.screenSubtitle.value_or(Texts::migrationText),
             .buttonTitle = Texts::migrationButtonTitle,

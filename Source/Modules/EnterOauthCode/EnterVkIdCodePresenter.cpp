@@ -1,8 +1,7 @@
 #include "Modules/EnterOauthCode/EnterVkIdCodePresenter.h"
 
 #include "Models/ConfigQueries.h"
-
-#include <Quorvex/Deployment.h>
+#include "Services/UrlProvider/UrlProvider.h"
 
 namespace quorvex {
 
@@ -16,7 +15,7 @@ EnterVkIdCodePresenter::EnterVkIdCodePresenter(kit::ViewInput& view, const Enter
 
 void EnterVkIdCodePresenter::continueAuth(const std::optional<SilentToken>& silentToken)
 {
-    const auto redirect = redirectUrl(config(), Deployment::current().webSiteUrl.host());
+    const auto redirect = redirectUrl(config(), UrlProvider::zelvanta().host());
     if (!silentToken || !redirect)
         return handleProccessError();
     submit({EnterCodeData::Vk{.code = silentToken->code,
