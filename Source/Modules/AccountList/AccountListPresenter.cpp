@@ -37,12 +37,9 @@ void AccountListPresenter::setupView()
     m_view.setItems(makeGroups(std::exchange(m_accounts, {}), processType(), isMigrationAvailable(config())));
     m_view.setTitle(AccountListTexts::title);
 
-    if (processType() == ProcessType::enrollment)
-        trackLater(config(), Event::Enrollment::choiceAccount);
-    else if (processType() == ProcessType::login)
-        trackLater(config(), Event::Login::choiceAccount);
-    else if (processType() == ProcessType::migration)
-        trackLater(config(), Event::Migration::choiceAccount);
+    trackByProcess({.enrollment = Event::Enrollment::choiceAccount,
+                    .login = Event::Login::choiceAccount,
+                    .migration = Event::Migration::choiceAccount});
 }
 
 void AccountListPresenter::willDisplayAccount(const UnauthorizedAccount& account)

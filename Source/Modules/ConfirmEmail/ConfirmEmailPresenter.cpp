@@ -26,10 +26,7 @@ void ConfirmEmailPresenter::setupView()
     if (texts.impossibleButtonTitle && m_data.isCurrentUserAccountEmail)
         m_view.showImpossibleGetCode(*texts.impossibleButtonTitle);
 
-    if (processType() == ProcessType::enrollment)
-        trackLater(config(), Event::Enrollment::enterEmailCode);
-    else if (processType() == ProcessType::migration)
-        trackLater(config(), Event::Migration::enterEmailCode);
+    trackByProcess({.enrollment = Event::Enrollment::enterEmailCode, .migration = Event::Migration::enterEmailCode});
 }
 
 void ConfirmEmailPresenter::didChangeCode(const QString& code)

@@ -30,12 +30,9 @@ void ConfirmPhonePresenter::setupView()
     if (const auto& title = ConfirmPhoneTexts::of(processType()).impossibleButtonTitle)
         m_view.showImpossibleGetCode(*title);
 
-    if (processType() == ProcessType::enrollment)
-        trackLater(config(), Event::Enrollment::enterSmsCode);
-    else if (processType() == ProcessType::login)
-        trackLater(config(), Event::Login::enterSmsCode);
-    else if (processType() == ProcessType::migration)
-        trackLater(config(), Event::Migration::enterSmsCode);
+    trackByProcess({.enrollment = Event::Enrollment::enterSmsCode,
+                    .login = Event::Login::enterSmsCode,
+                    .migration = Event::Migration::enterSmsCode});
 }
 
 void ConfirmPhonePresenter::didGetCode(const QString& code)

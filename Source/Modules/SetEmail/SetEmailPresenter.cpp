@@ -51,10 +51,7 @@ void SetEmailPresenter::setupView()
     showTexts();
     m_view.setEmail(m_email);
     m_view.setSubmitButtonIsEnabled(isAcceptableEmail(m_email));
-    if (processType() == ProcessType::enrollment)
-        trackLater(config(), Event::Enrollment::enterEmail);
-    else if (processType() == ProcessType::migration)
-        trackLater(config(), Event::Migration::enterEmail);
+    trackByProcess({.enrollment = Event::Enrollment::enterEmail, .migration = Event::Migration::enterEmail});
 }
 
 void SetEmailPresenter::didChangeEmail(const QString& email)

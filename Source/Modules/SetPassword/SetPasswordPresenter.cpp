@@ -61,16 +61,12 @@ void SetPasswordPresenter::setupView()
 {
     showTexts();
     showAgreement();
-    if (processType() == ProcessType::enrollment)
-        trackLater(config(), Event::Enrollment::enterPassword);
-    else if (processType() == ProcessType::migration)
-        trackLater(config(), Event::Migration::enterPassword);
+    trackByProcess({.enrollment = Event::Enrollment::enterPassword, .migration = Event::Migration::enterPassword});
 }
 
 void SetPasswordPresenter::didPressRightButton()
 {
-    if (processType() == ProcessType::enrollment)
-        trackLater(config(), Event::Enrollment::showPassword);
+    trackByProcess({.enrollment = Event::Enrollment::showPassword});
 }
 
 void SetPasswordPresenter::didChangePassword(const QString& password)

@@ -59,10 +59,7 @@ void SetUpPhonePresenter::setupView()
     } else if (!m_countries.empty()) {
         selectCountry(m_countries.front());
     }
-    if (processType() == ProcessType::enrollment)
-        trackLater(config(), Event::Enrollment::enterPhone);
-    else if (processType() == ProcessType::migration)
-        trackLater(config(), Event::Migration::enterPhone);
+    trackByProcess({.enrollment = Event::Enrollment::enterPhone, .migration = Event::Migration::enterPhone});
 }
 
 void SetUpPhonePresenter::didChangePhone(const QString& phone)

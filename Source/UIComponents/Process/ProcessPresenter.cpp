@@ -51,4 +51,14 @@ void ProcessPresenter::report(const Process& process)
         m_processOutput->processModuleDidReceive(*this, process);
 }
 
+void ProcessPresenter::trackByProcess(const EventByProcess& events) const
+{
+    if (processType() == ProcessType::enrollment && events.enrollment)
+        trackLater(config(), *events.enrollment);
+    else if (processType() == ProcessType::login && events.login)
+        trackLater(config(), *events.login);
+    else if (processType() == ProcessType::migration && events.migration)
+        trackLater(config(), *events.migration);
+}
+
 } // namespace quorvex

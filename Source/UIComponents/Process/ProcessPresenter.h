@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Models/Event.h"
 #include "UIComponents/Process/ExpirableProcessValidator.h"
 #include "UIComponents/Process/ProcessInteractor.h"
 #include "UIComponents/Process/ScreenPresenter.h"
@@ -16,6 +17,12 @@ class ProcessPresenter : public ScreenPresenter {
 protected:
     using StepRequest = std::function<Promise<Process>()>;
     using OnProcess = std::function<void(const Process&)>;
+    /// What one happening is called in each kind of process that reports it.
+    struct EventByProcess {
+        std::optional<EventName> enrollment;
+        std::optional<EventName> login;
+        std::optional<EventName> migration;
+    };
 
     ProcessPresenter(kit::ViewInput& view, const StepContext& step, ProcessModuleOutput* moduleOutput,
                      kit::ActivityStyle activityStyle = kit::ActivityStyle::cloudy);
@@ -37,6 +44,8 @@ protected:
     [[nodiscard]] bool beginStep();
 
     void report(const Process& process);
+    /// Tracks the event of the screen's own kind of process, if there is one.
+    void trackByProcess(const EventByProcess& events) const;
 
     [[nodiscard]] const Dependencies& dependencies() const { return m_interactor.dependencies(); }
     [[nodiscard]] const Config& config() const { return dependencies().config; }
