@@ -89,13 +89,6 @@ QString Button::title() const
     return isEnabled() || m_disabledTitle.isEmpty() ? m_title : m_disabledTitle;
 }
 
-void Button::setButtonStyle(ButtonStyle style)
-{
-    m_style = style;
-    updateGeometry();
-    update();
-}
-
 int Button::heightForWidth(int width) const
 {
     const ButtonLook look = lookOf(m_style);

@@ -46,7 +46,6 @@ public:
     /// The title that shows now.
     [[nodiscard]] QString title() const;
 
-    void setButtonStyle(ButtonStyle style);
     [[nodiscard]] ButtonStyle buttonStyle() const { return m_style; }
 
     [[nodiscard]] int heightForWidth(int width) const override;

@@ -73,16 +73,6 @@ void RichText::setHtml(const QString& html)
     applyTheme();
 }
 
-void RichText::setTextWithLink(const QString& text, const QString& linkText, const QUrl& url)
-{
-    const qsizetype start = text.indexOf(linkText);
-    if (start < 0)
-        return setHtml(escapedWithBreaks(text));
-    setHtml(QStringLiteral("%1<a href=\"%2\">%3</a>%4")
-                .arg(escapedWithBreaks(text.left(start)), url.toString(QUrl::FullyEncoded).toHtmlEscaped(),
-                     escapedWithBreaks(linkText), escapedWithBreaks(text.mid(start + linkText.size()))));
-}
-
 void RichText::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);

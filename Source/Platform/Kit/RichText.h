@@ -17,8 +17,6 @@ public:
 
     RichText* centered();
     void setHtml(const QString& html);
-    /// Plain text, in which the first `linkText` leads to `url`.
-    void setTextWithLink(const QString& text, const QString& linkText, const QUrl& url);
     void onLinkPress(std::function<void(const QUrl&)> handler) { m_onLinkPress = std::move(handler); }
 
 protected:

@@ -150,11 +150,6 @@ void TextControl::addLeftAccessory(QWidget* accessory)
     m_row->insertWidget(0, accessory);
 }
 
-void TextControl::addRightAccessory(QWidget* accessory)
-{
-    m_row->addWidget(accessory);
-}
-
 void TextControl::paintEvent(QPaintEvent*)
 {
     const bool hasError = !m_error->text().isEmpty();

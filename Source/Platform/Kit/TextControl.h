@@ -46,9 +46,8 @@ public:
     [[nodiscard]] bool isSecured() const { return m_field->echoMode() == QLineEdit::Password; }
     /// Hides the text, and adds the eye with which the user shows and hides it; `onPress` follows each change.
     void addRevealButton(std::function<void()> onPress = {});
-    /// Puts a widget before or after the text, and takes it over.
+    /// Puts a widget before the text, and takes it over.
     void addLeftAccessory(QWidget* accessory);
-    void addRightAccessory(QWidget* accessory);
 
     /// Called after each edit by the user, at once: it must not destroy the control.
     void onChange(std::function<void(const QString&)> handler) { m_onChange = std::move(handler); }

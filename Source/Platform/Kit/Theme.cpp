@@ -86,7 +86,6 @@ const QFont& font(TextStyle style)
         makeFont(15, QFont::Normal),         // body
         makeFont(15, QFont::DemiBold),       // bodySemibold
         makeFont(13, QFont::Normal),         // caption1
-        makeFont(12, QFont::Normal),         // caption2
         makeFont(11, QFont::DemiBold, 0.6),  // overline
     };
     return fonts->at(static_cast<std::size_t>(style));

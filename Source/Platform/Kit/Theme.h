@@ -30,7 +30,7 @@ enum class Color {
     toast,
 };
 
-enum class TextStyle { title1, title2, title3, headline, input, body, bodySemibold, caption1, caption2, overline };
+enum class TextStyle { title1, title2, title3, headline, input, body, bodySemibold, caption1, overline };
 
 /// The steps of the 8-point grid.
 namespace Space {
