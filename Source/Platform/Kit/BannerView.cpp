@@ -15,7 +15,8 @@ void BannerView::setTexts(const QString& text, const QString& summary, std::opti
     m_text = text;
     m_summary = summary;
     m_textColor = textColor;
-    setAccessibleName(text + u'\n' + summary);
+    setAccessibleName(text);
+    setAccessibleDescription(summary);
     updateGeometry();
     update();
 }
