@@ -25,6 +25,9 @@ void settle()
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // An answer may have come in the last round. A button that is yet to be laid out would move away under a click.
+    for (int depth = 0; depth < 8; ++depth)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 bool isPressableButton(QWidget* widget, const QString& name)
@@ -82,6 +85,8 @@ User& User::waitUntil(const std::function<bool()>& condition, const QString& wha
     QTimer wakeUp; // The condition may be changed by another thread, which posts no event.
     wakeUp.start(5ms);
     for (settle(); !condition(); settle()) {
+        if (m_watcher)
+            m_watcher();
         if (deadline.hasExpired())
             fail("Waited in vain for " + what);
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

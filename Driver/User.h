@@ -30,6 +30,9 @@ public:
     User& waitUntilIdle();
     User& waitUntil(const std::function<bool()>& condition, const QString& what = QStringLiteral("a condition"));
 
+    /// `watcher` is called again and again during every wait. It may throw, to break off what the user is doing.
+    void watchWaits(std::function<void()> watcher) { m_watcher = std::move(watcher); }
+
     /// Into the field that has the focus.
     User& type(const QString& text);
     User& paste(const QString& text);
@@ -79,6 +82,7 @@ private:
     [[noreturn]] void fail(const QString& what) const;
 
     QPointer<QWidget> m_window;
+    std::function<void()> m_watcher;
 };
 
 } // namespace quorvex::driver
