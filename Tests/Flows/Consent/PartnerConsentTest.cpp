@@ -1,3 +1,4 @@
+#include "Flows/Consent/ConsentHosts.h"
 #include "Flows/HoldingFixture.h"
 #include "Platform/Async/PromiseOf.h"
 #include "Platform/Kit/AvatarView.h"
@@ -9,19 +10,6 @@
 
 namespace quorvex::test {
 namespace {
-
-class PartnerConsentHost final : public HostRecord, public ConfirmAuxScopeModuleOutput {
-public:
-    void confirmAuxScopeDidSuccesshWith(const QString& given) override
-    {
-        cryptogram = given;
-        note("allowed");
-    }
-    void confirmAuxScopeDidPressClose() override { note("closed"); }
-    void confirmAuxScopeDidPressForbid() override { note("forbidden"); }
-
-    QString cryptogram;
-};
 
 class PartnerConsentTest : public HoldingFixture {
 protected:

@@ -1,3 +1,4 @@
+#include "Flows/Consent/ConsentHosts.h"
 #include "Flows/HoldingFixture.h"
 
 #include <Quorvex/Ui/SigninQr.h>
@@ -8,14 +9,6 @@ namespace quorvex::test {
 namespace {
 
 using sandbox::QrState;
-
-class SigninQrHost final : public HostRecord, public SigninQrModuleOutput {
-public:
-    void signinQrModuleDidAcceptSignin() override { note("accepted"); }
-    void signinQrModuleDidDeclineSignin() override { note("declined"); }
-    void signinQrModuleDidExpireSignin() override { note("expired"); }
-    void signinQrModuleDidClose() override { note("closed"); }
-};
 
 /// Its host destroys the screen inside every report.
 class SigninQrTest : public HoldingFixture {
