@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace quorvex {
@@ -52,6 +53,14 @@ public:
 
     void async(Work work) override { schedule(Clock::now(), std::move(work)); }
 
+    void continueWith(Work work)
+    {
+        if (isPoolThread && !sequel)
+            sequel = std::move(work);
+        else
+            async(std::move(work));
+    }
+
     void schedule(Clock::time_point due, Work work)
     {
         const std::lock_guard lock(m_mutex);
@@ -71,7 +80,8 @@ private:
 
     void serve()
     {
-        while (const Work work = takeDueWork())
+        isPoolThread = true;
+        while (const Work work = sequel ? std::exchange(sequel, nullptr) : takeDueWork())
             work();
     }
 
@@ -109,6 +119,9 @@ private:
         }
     }
 
+    static inline thread_local bool isPoolThread = false;
+    static inline thread_local Work sequel;
+
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::multimap<Clock::time_point, Work> m_waiting;
@@ -127,6 +140,11 @@ DispatchQueue& DispatchQueue::main()
 DispatchQueue& DispatchQueue::global()
 {
     return ThreadPool::instance();
+}
+
+void DispatchQueue::continueWith(Work work)
+{
+    ThreadPool::instance().continueWith(std::move(work));
 }
 
 void DispatchQueue::asyncAfter(std::chrono::milliseconds delay, Work work)

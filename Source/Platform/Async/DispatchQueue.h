@@ -19,6 +19,10 @@ public:
 
     virtual void async(Work work) = 0;
 
+    /// Like `global().async`, for pool work that is about to return: its own thread runs `work` next, and no other has
+    /// to wake up. Nothing that may block, such as a host's callback, may follow the call.
+    static void continueWith(Work work);
+
     /// Runs `work` no earlier than `delay` from now by the monotonic clock. A negative delay counts as zero.
     void asyncAfter(std::chrono::milliseconds delay, Work work);
 

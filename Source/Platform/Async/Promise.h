@@ -8,9 +8,16 @@
 #include <mutex>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace quorvex {
+namespace detail {
+
+/// Where an observer runs. `same` is for the links of a chain, whose last act it is to pass the outcome on.
+enum class ObserverThread { any, same };
+
+} // namespace detail
 
 /// The outcome of asynchronous work: pending, then settled once with an error (left) or a value (right).
 ///
@@ -38,51 +45,36 @@ public:
     static Promise canceling() { return left(PromiseError::cancel); }
 
     /// Settles the promise. Only the first outcome counts.
-    void resolve(Result<T> result) const
-    {
-        std::unique_lock lock(m_state->mutex);
-        if (m_state->result)
-            return;
-        m_state->result.emplace(std::move(result));
-        auto observers = std::exchange(m_state->observers, {});
-        lock.unlock();
-        for (Completion<T>& observer : observers)
-            notify(std::move(observer));
-    }
-
+    void resolve(Result<T> result) const { settle(std::move(result), Thread::any); }
     void resolveLeft(Error error) const { resolve(std::move(error)); }
     void resolveRight(T value) const { resolve(std::move(value)); }
 
     /// Calls `observer` once with the outcome, also when the promise has settled already.
-    void always(Completion<T> observer) const
-    {
-        std::unique_lock lock(m_state->mutex);
-        if (!m_state->result) {
-            m_state->observers.push_back(std::move(observer));
-            return;
-        }
-        lock.unlock();
-        notify(std::move(observer));
-    }
+    void always(Completion<T> observer) const { observe(std::move(observer), Thread::any); }
 
     /// Settles `other` as this promise settles.
-    void forwardTo(const Promise& other) const
+    void forwardTo(const Promise& other) const { forward(other, Thread::any); }
+
+    /// Replaces the outcome, value or error, by what `transform` makes of it.
+    template <class U, class Transform>
+    [[nodiscard]] Promise<U> mapResult(Transform transform) const
     {
-        always([other](const Result<T>& result) { other.resolve(result); });
+        Promise<U> next;
+        always([next, transform = std::move(transform)](const Result<T>& result) {
+            next.settle(transform(result), Thread::same);
+        });
+        return next;
     }
 
     /// Replaces the value by what `transform` makes of it; an error passes through.
     template <class Transform, class U = std::remove_cvref_t<std::invoke_result_t<Transform, const T&>>>
     [[nodiscard]] Promise<U> map(Transform transform) const
     {
-        Promise<U> next;
-        always([next, transform = std::move(transform)](const Result<T>& result) {
+        return mapResult<U>([transform = std::move(transform)](const Result<T>& result) -> Result<U> {
             if (result.isLeft())
-                next.resolveLeft(result.left());
-            else
-                next.resolveRight(std::invoke(transform, result.right()));
+                return result.left();
+            return std::invoke(transform, result.right());
         });
-        return next;
     }
 
     /// Continues with the promise that `transform` makes of the value; an error passes through.
@@ -92,9 +84,9 @@ public:
         Next next;
         always([next, transform = std::move(transform)](const Result<T>& result) {
             if (result.isLeft())
-                next.resolveLeft(result.left());
+                next.settle(result.left(), Thread::same);
             else
-                transform(result.right()).forwardTo(next);
+                transform(result.right()).forward(next, Thread::same);
         });
         return next;
     }
@@ -105,24 +97,62 @@ public:
         Promise next;
         always([next, recover = std::move(recover)](const Result<T>& result) {
             if (result.isLeft())
-                recover(result.left()).forwardTo(next);
+                recover(result.left()).forward(next, Thread::same);
             else
-                next.resolve(result);
+                next.settle(result, Thread::same);
         });
         return next;
     }
 
 private:
+    template <class>
+    friend class Promise;
+
+    using Thread = detail::ObserverThread;
+
     struct State {
         std::mutex mutex;
         std::optional<Result<T>> result; // Written once, and only read afterwards.
         std::vector<Completion<T>> observers;
     };
 
-    void notify(Completion<T> observer) const
+    void settle(Result<T> result, Thread thread) const
     {
-        if (observer)
-            DispatchQueue::global().async([state = m_state, call = std::move(observer)] { call(*state->result); });
+        std::unique_lock lock(m_state->mutex);
+        if (m_state->result)
+            return;
+        m_state->result.emplace(std::move(result));
+        auto observers = std::exchange(m_state->observers, {});
+        lock.unlock();
+        for (Completion<T>& observer : observers)
+            notify(std::move(observer), thread);
+    }
+
+    void observe(Completion<T> observer, Thread threadIfSettled) const
+    {
+        std::unique_lock lock(m_state->mutex);
+        if (!m_state->result) {
+            m_state->observers.push_back(std::move(observer));
+            return;
+        }
+        lock.unlock();
+        notify(std::move(observer), threadIfSettled);
+    }
+
+    void forward(const Promise& other, Thread threadIfSettled) const
+    {
+        observe([other](const Result<T>& result) { other.settle(result, Thread::same); }, threadIfSettled);
+    }
+
+    void notify(Completion<T> observer, Thread thread) const
+    {
+        if (!observer)
+            return;
+        auto work = [state = m_state, call = std::move(observer)] { call(*state->result); };
+        if (thread == Thread::same)
+            DispatchQueue::continueWith(std::move(work));
+        else
+            DispatchQueue::global().async(std::move(work));
     }
 
     std::shared_ptr<State> m_state = std::make_shared<State>();

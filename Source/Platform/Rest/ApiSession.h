@@ -45,19 +45,10 @@ public:
     {
     }
 
-    /// Calls `completion` once, on the global queue.
-    void responseApi(Completion<Response> completion) const
-    {
-        m_exchange.always([completion = std::move(completion)](const Result<HttpResponse>& exchange) {
-            completion(Response::processResponse(exchange));
-        });
-    }
-
     [[nodiscard]] Promise<Response> responsePromise() const
     {
-        Promise<Response> promise;
-        responseApi([promise](const Result<Response>& result) { promise.resolve(result); });
-        return promise;
+        return m_exchange.template mapResult<Response>(
+            [](const Result<HttpResponse>& exchange) { return Response::processResponse(exchange); });
     }
 
 private:

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 namespace quorvex::test {
@@ -60,6 +61,19 @@ Promise<int> countDown(int steps)
 TEST(Promise, ALongChainDoesNotDeepenTheStack)
 {
     EXPECT_EQ(valueOf(countDown(50'000)), 0);
+}
+
+TEST(Promise, AHostThatWaitsInACompletionIsStillServed)
+{
+    const auto doubled = [](int value) { return Promise<int>::right(value).map([](int given) { return given * 2; }); };
+    const Promise<int> outcome;
+    doubled(1).flatMap(doubled).always([=](const Result<int>& first) {
+        const auto second = std::make_shared<std::promise<int>>();
+        doubled(first.right()).always([second](const Result<int>& result) { second->set_value(result.right()); });
+        std::future<int> awaited = second->get_future();
+        outcome.resolveRight(awaited.wait_for(20s) == std::future_status::ready ? awaited.get() : 0);
+    });
+    EXPECT_EQ(valueOf(outcome), 8);
 }
 
 TEST(DispatchQueue, DelayedWorkNeverLeavesEarly)
