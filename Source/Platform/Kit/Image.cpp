@@ -42,6 +42,7 @@ void paintCutToCircle(QPainter& painter, const QRect& rect, const Image& picture
 
 Image::Image(QImage bitmap)
     : m_bitmap(std::move(bitmap))
+    , m_scaledBitmap(std::make_shared<QImage>())
 {
 }
 
@@ -56,19 +57,31 @@ void Image::paint(QPainter& painter, const QRect& rect, const QColor& tint) cons
     if (isNull() || fitted.isEmpty())
         return;
     const QSize pixels = fitted * painter.device()->devicePixelRatio();
-    const QString key = QStringLiteral("quorvex/%1/%2/%3x%4/%5")
-                            .arg(m_name)
-                            .arg(m_bitmap.cacheKey())
-                            .arg(pixels.width())
-                            .arg(pixels.height())
-                            .arg(tint.rgb());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (m_drawing.isEmpty())
+        painter.drawImage(centredIn(rect, fitted), scaledBitmap(pixels));
+    else
+        painter.drawPixmap(centredIn(rect, fitted), renderedDrawing(pixels, tint));
+}
+
+/// Kept with the image: in the application's pixmap cache, every download would outlive its screen.
+const QImage& Image::scaledBitmap(QSize pixels) const
+{
+    if (m_scaledBitmap->size() != pixels)
+        *m_scaledBitmap = render(pixels, {});
+    return *m_scaledBitmap;
+}
+
+QPixmap Image::renderedDrawing(QSize pixels, const QColor& tint) const
+{
+    const QString key =
+        QStringLiteral("quorvex/%1/%2x%3/%4").arg(m_name).arg(pixels.width()).arg(pixels.height()).arg(tint.rgb());
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
         pixmap = QPixmap::fromImage(render(pixels, tint));
         QPixmapCache::insert(key, pixmap);
     }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(centredIn(rect, fitted), pixmap);
+    return pixmap;
 }
 
 QImage Image::toImage() const

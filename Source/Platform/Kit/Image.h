@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include <memory>
+
 class QPainter;
 
 namespace quorvex::kit {
@@ -27,8 +29,11 @@ public:
 private:
     friend Image image(const QString& name);
     [[nodiscard]] QImage render(QSize pixels, const QColor& tint) const;
+    [[nodiscard]] const QImage& scaledBitmap(QSize pixels) const;
+    [[nodiscard]] QPixmap renderedDrawing(QSize pixels, const QColor& tint) const;
 
     QImage m_bitmap;
+    std::shared_ptr<QImage> m_scaledBitmap; ///< As last painted; shared by copies.
     QString m_name;
     QByteArray m_drawing;
     QSize m_drawingSize;
