@@ -13,8 +13,9 @@ constexpr Localized clearTitle{"Kit.TextControl.clear", "Очистить"};
 constexpr Localized revealTitle{"Kit.TextControl.reveal", "Показать пароль"};
 constexpr Localized concealTitle{"Kit.TextControl.conceal", "Скрыть пароль"};
 
-/// The edit that turned `before` into `after`. The caret marks its end, which repeated characters would leave in doubt.
-TextEdit editBetween(const QString& before, const QString& after, int caret)
+/// The edit that turned `before` into `after`. Repeated characters would leave its bounds in doubt, so the caret marks
+/// its end, and it starts no later than the selection that it replaced (negative if there was none).
+TextEdit editBetween(const QString& before, const QString& after, int selectionStart, int caret)
 {
     const int beforeSize = static_cast<int>(before.size());
     const int afterSize = static_cast<int>(after.size());
@@ -23,7 +24,7 @@ TextEdit editBetween(const QString& before, const QString& after, int caret)
            && before[beforeSize - tail - 1] == after[afterSize - tail - 1])
         ++tail;
     int head = 0;
-    while (head < std::min(beforeSize, afterSize) - tail && before[head] == after[head])
+    while (head < std::min(beforeSize, afterSize) - tail && head != selectionStart && before[head] == after[head])
         ++head;
     return {before, head, beforeSize - tail - head, after.mid(head, afterSize - tail - head)};
 }
@@ -94,6 +95,9 @@ TextControl::TextControl(const QString& hint)
     setFocusProxy(m_field);
     m_field->installEventFilter(this);
     connect(m_field, &QLineEdit::textEdited, this, &TextControl::didEdit);
+    // The field reports an edit first, and only then that its selection is gone.
+    connect(m_field, &QLineEdit::selectionChanged, this,
+            [this] { m_selectionStartBeforeEdit = m_field->selectionStart(); });
     setTopHint(hint);
     setPlaceholder(hint);
 }
@@ -175,7 +179,8 @@ bool TextControl::eventFilter(QObject*, QEvent* event)
 void TextControl::didEdit()
 {
     if (m_rewriter) {
-        const TextEdit edit = editBetween(m_textBeforeEdit, text(), m_field->cursorPosition());
+        const TextEdit edit =
+            editBetween(m_textBeforeEdit, text(), m_selectionStartBeforeEdit, m_field->cursorPosition());
         const std::optional<EditedText> result = std::function(m_rewriter)(edit);
         setText(result ? result->text : edit.existingText);
         m_field->setCursorPosition(result ? result->caret : edit.start + edit.length);

@@ -76,6 +76,7 @@ private:
     IconButton* m_reveal;
     Label* m_error;
     QString m_textBeforeEdit;
+    int m_selectionStartBeforeEdit = -1;
     std::function<void(const QString&)> m_onChange;
     std::function<std::optional<EditedText>(const TextEdit&)> m_rewriter;
 };

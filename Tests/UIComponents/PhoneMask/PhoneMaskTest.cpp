@@ -90,6 +90,15 @@ TEST_F(MaskedFieldTest, MasksEveryKindOfEdit)
     EXPECT_EQ(value, "912345");
 }
 
+TEST_F(MaskedFieldTest, TakesADigitThatRepeatsTheStartOfTheSelection)
+{
+    field->setStrategy(maskOf("7"));
+    field->setValue("916");
+    field->textView()->setSelection(1, 4); // From the calling code to the first digit.
+    user.type("7");
+    EXPECT_EQ(shown(), "+7 (7|16)");
+}
+
 TEST_F(MaskedFieldTest, KeepsOnlyTheNationalDigitsWhenTheCountryChanges)
 {
     field->setStrategy(maskOf("7"));
