@@ -13,19 +13,42 @@ constexpr std::array statuses{200, 200, 200, 202, 400, 401, 403, 500, 302};
 
 // Qt's JSON parser gives a fuzzer no hints, so it could hardly spell these by itself.
 constexpr std::array names{
-    "EnterIdentifier",   "ConfirmPhone",
-    "ConfirmEmail",      "ChooseAccount",
-    "EnterPassword",     "AcquireAuthorization",
-    "EnterOauthCode",    "LoginSuccess",
-    "LoginFailure",      "SetPhone",
-    "SetPassword",       "SuggestAccount",
-    "SetEmail",          "SetDrumveldToken",
-    "EnterPhone",        "Success",
-    "Failure",           "TooFrequentlyResend",
-    "InvalidCode",       "TemporaryBanned",
-    "TooManyAccounts",   "PasswordRequirementsViolated",
-    "IllegalParameters", "RuleViolation",
+    "EnterIdentifier",
+    "ConfirmPhone",
+    "ConfirmEmail",
+    "ChooseAccount",
+    "EnterPassword",
+    "AcquireAuthorization",
+    "EnterOauthCode",
+    "LoginSuccess",
+    "LoginFailure",
+    "SetPhone",
+    "SetPassword",
+    "SuggestAccount",
+    "SetEmail",
+    "SetDrumveldToken",
+    "EnterPhone",
+    "Success",
+    "Failure",
+    "TooFrequentlyResend",
+    "InvalidCode",
+    "TemporaryBanned",
+    "TooManyAccounts",
+    "PasswordRequirementsViolated",
+    "IllegalParameters",
+    "RuleViolation",
     "InvalidToken",
+    "EnrollmentSuccess",
+    "EnrollmentFailure",
+    "MigrationSuccess",
+    "MigrationFailure",
+    "AccountNotFound",
+    "CodeExpired",
+    "InvalidPassword",
+    "InvalidPasswordOrAccount",
+    "EmailAlreadyTaken",
+    "EmailQuarantined",
+    "SyntaxError",
 };
 
 template <class Answer>
@@ -34,10 +57,13 @@ void decode(const rest::HttpResponse& response)
     const Result<Answer> result = Answer::processResponse(response);
     if (result.isLeft()) {
         require(!result.left().description().isEmpty(), "an error can be logged");
-        std::ignore = result.left().presentable();
+        const auto notification = result.left().presentable();
+        require(!notification || !notification->message.isEmpty(), "an error that is shown has a text");
         return;
     }
     require(response.status == 200, "only a 200 gives a value");
+    const QJsonValue written = writeJson(result.right());
+    require(writeJson(tryReadJson<Answer>(written)) == written, "a value survives being written and read");
     if constexpr (requires { result.right().process; })
         std::ignore = Process(result.right().process).failureError();
 }

@@ -21,7 +21,14 @@ void cache(const QByteArray& input)
     file.close();
     const std::optional<DataCacheItem> item = files.getItem("key");
     require(item.has_value() == file.exists(), "a damaged file is deleted, and no other");
-    require(!item || item->expires.isValid(), "an item has an end");
+    if (!item)
+        return;
+    require(item->expires.isValid(), "an item has an end");
+    files.setItem(*item, "key");
+    const std::optional<DataCacheItem> again = files.getItem("key");
+    // The file holds seconds as a double, which cannot tell the milliseconds of the farthest dates apart.
+    require(again && again->data == item->data && qAbs(again->expires.secsTo(item->expires)) <= 1,
+            "an item comes back as it was stored");
 }
 
 } // namespace quorvex::fuzz

@@ -3,7 +3,7 @@
 #include "Fuzz/Targets.h"
 #include "Support/PrivateHome.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <algorithm>
 
@@ -13,7 +13,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     using quorvex::fuzz::targets;
     static const quorvex::test::PrivateHome home;
-    static const QCoreApplication application(*argc, *argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never destroyed: libFuzzer leaves through exit(), which ends Qt's own statics first.
+    [[maybe_unused]] static const auto* const application = new QApplication(*argc, *argv);
     const QByteArray name = qgetenv("QUORVEX_FUZZ_TARGET");
     target = std::find_if(targets.begin(), targets.end(), [&](const auto& known) { return name == known.name; });
     quorvex::fuzz::require(target != targets.end(), "QUORVEX_FUZZ_TARGET names a target");

@@ -6,11 +6,26 @@
 
 #include <Quorvex/UrlQuery.h>
 
+#include <QRegularExpression>
 #include <QUrlQuery>
 
 #include <algorithm>
 
 namespace quorvex::fuzz {
+
+/// Judges by the text that would go on the wire, and not by the parts that the library asks `QUrl` for.
+static void checkDestination(const QUrl& url, const DrumveldGrant& grant)
+{
+    static const QRegularExpression finishPage(
+        R"(^([^/?#]+:)?//([^/?#@]*@)?dvclient\.oauth\.drumveld\.example(:\d+)?/)");
+    static const QRegularExpression application(R"(^myapp://([^/?#@]*@)?sber_id(:\d+)?([/?#]|$))");
+    if (!url.isValid())
+        return; // The web view reports no such address.
+    const QString wire = url.toString(QUrl::FullyEncoded);
+    require(!grant.extractToken(url) || wire.contains(finishPage), "a token comes from the finish page only");
+    require(web::matchesRedirect(url, QUrl("myapp://sber_id")) == wire.contains(application),
+            "the browser catches its redirect, and no other address");
+}
 
 /// The input is an address, in which "$STATE" stands for the state that was issued; and then a code inside one.
 void redirects(const QByteArray& input)
@@ -20,8 +35,7 @@ void redirects(const QByteArray& input)
     const QString text = QString::fromUtf8(input);
 
     const QUrl url(QString(text).replace("$STATE", state));
-    if (grant.extractToken(url))
-        require(url.host() == "dvclient.oauth.drumveld.example", "a token comes from the finish page only");
+    checkDestination(url, grant);
     std::ignore = ProviderCallback(url).answers(state);
     if (web::isWebAddress(url))
         require(url.scheme().startsWith("http"), "only web addresses load");

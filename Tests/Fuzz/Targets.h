@@ -14,6 +14,7 @@ void transfer(const QByteArray& input);
 void cache(const QByteArray& input);
 void redirects(const QByteArray& input);
 void masks(const QByteArray& input);
+void field(const QByteArray& input);
 
 struct Target {
     const char* name; ///< Also that of its folder in Seeds/.
@@ -22,7 +23,7 @@ struct Target {
 
 inline constexpr std::array targets{
     Target{"answers", answers},     Target{"transfer", transfer}, Target{"cache", cache},
-    Target{"redirects", redirects}, Target{"masks", masks},
+    Target{"redirects", redirects}, Target{"masks", masks},       Target{"field", field},
 };
 
 inline void require(bool holds, const char* rule)

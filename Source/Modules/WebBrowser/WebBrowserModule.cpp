@@ -1,4 +1,5 @@
 #include "Platform/Web/BrowserScreen.h"
+#include "Platform/Web/WebAddress.h"
 
 #include <Quorvex/Ui/WebBrowser.h>
 
@@ -21,10 +22,9 @@ public:
     }
 
 private:
-    /// `QUrl` keeps scheme and host in lower case.
     [[nodiscard]] bool shouldProcessRequest(const QUrl& url) const
     {
-        return m_redirectUrl && url.scheme() == m_redirectUrl->scheme() && url.host() == m_redirectUrl->host();
+        return m_redirectUrl && web::matchesRedirect(url, *m_redirectUrl);
     }
 
     void processRequest(const QUrl& url)

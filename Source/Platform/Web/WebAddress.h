@@ -10,4 +10,10 @@ namespace quorvex::web {
     return url.isValid() && (url.scheme() == "https" || url.scheme() == "http") && !url.host().isEmpty();
 }
 
+/// Whether `url` leads back to `redirectUrl`. Only scheme and host count, which `QUrl` keeps in lower case.
+[[nodiscard]] inline bool matchesRedirect(const QUrl& url, const QUrl& redirectUrl)
+{
+    return url.scheme() == redirectUrl.scheme() && url.host() == redirectUrl.host();
+}
+
 } // namespace quorvex::web
