@@ -3,6 +3,7 @@
 #include "Models/ConfigQueries.h"
 #include "Modules/EnterOauthCode/ProviderCallback.h"
 #include "Platform/Kit/Desktop.h"
+#include "Platform/Web/WebAddress.h"
 
 #include <Quorvex/Deployment.h>
 #include <Quorvex/UrlQuery.h>
@@ -82,9 +83,7 @@ QUrl EnterSberIdCodePresenter::authorizeUrl() const
 
 bool EnterSberIdCodePresenter::handleOpenUrl(const QUrl& url)
 {
-    // `QUrl` keeps scheme and host in lower case.
-    const bool isCallback =
-        m_redirectUrl && url.scheme() == QUrl(*m_redirectUrl).scheme() && url.host() == sberCallbackHost;
+    const bool isCallback = m_redirectUrl && web::matchesRedirect(url, QUrl(*m_redirectUrl));
     const ProviderCallback callback(url);
     if (!isCallback || !callback.answers(m_parameters.state))
         return false;
