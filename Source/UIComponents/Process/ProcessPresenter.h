@@ -2,8 +2,8 @@
 
 #include "Models/Event.h"
 #include "UIComponents/Process/ExpirableProcessValidator.h"
-#include "UIComponents/Process/ProcessInteractor.h"
 #include "UIComponents/Process/ScreenPresenter.h"
+#include "UIComponents/Process/StepInteractor.h"
 
 namespace quorvex {
 
