@@ -1,6 +1,7 @@
 // Which screen each step of a sign-in, a registration or a migration gets, beyond those that other flows have too.
 
 #include "Coordinators/AuthorizationFlow.h"
+#include "Coordinators/CommonSteps.h"
 #include "Models/Event.h"
 #include "Modules/AccountList/AccountListModule.h"
 #include "Modules/ChoosedOption/ChoosedOptionModule.h"
@@ -8,7 +9,6 @@
 #include "Modules/DVTokenWebView/DVTokenWebViewModule.h"
 #include "Modules/EnterIdentifier/EnterIdentifierModule.h"
 #include "Modules/NotRegisteredAccount/NotRegisteredAccountModule.h"
-#include "Platform/Async/Overloaded.h"
 
 namespace quorvex {
 namespace {
@@ -35,9 +35,8 @@ ProcessModule AuthorizationFlow::makeModule(const Process& process)
     if (process.stepAs<step::SetPassword>())
         m_consents.isUserAgreementPresented = true;
 
-    return match(
-        process.step(),
-        [&](const step::EnterIdentifier&) { return EnterIdentifierAssembly::makeModule({context}, this); },
+    return screenFor<LoginProcess, EnrollmentProcess, MigrationProcess>(
+        process, [&](const step::EnterIdentifier&) { return EnterIdentifierAssembly::makeModule({context}, this); },
         [&](const step::SuggestAccount& step) {
             return AccountListAssembly::makeModule({context, step.accounts}, this);
         },
@@ -64,7 +63,7 @@ ProcessModule AuthorizationFlow::makeModule(const Process& process)
             return provider;
         },
         [&](const step::Failure& step) { return makeFailureModule(process, step.error); },
-        [&](const auto&) { return ProcessFlow::makeModule(process); });
+        FinishesAt<step::SignInSuccess>{}, CommonStepScreens(context, *this));
 }
 
 ProcessModule AuthorizationFlow::makeMigrationPhoneModule(const StepContext& context, const PhoneInputType& input)
@@ -93,7 +92,7 @@ ProcessModule AuthorizationFlow::makeFailureModule(const Process& process, const
         return NotRegisteredAccountAssembly::makeModule({dependencies()}, this);
     if (id.type == ProcessType::migration && error.is<ProcessFailureError::NotNeedMigration>())
         trackLater(config(), Event::Migration::afterDrumveldLogin(Event::Migration::Type::alreadyMigrated));
-    return ProcessFlow::makeModule(process);
+    return CommonStepScreens(stepContext(process), *this)(step::Failure{error});
 }
 
 } // namespace quorvex

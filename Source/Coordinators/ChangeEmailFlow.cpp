@@ -1,5 +1,6 @@
 #include "Coordinators/ChangeEmailFlow.h"
 
+#include "Coordinators/CommonSteps.h"
 #include "Platform/Kit/UserAction.h"
 
 namespace quorvex {
@@ -13,11 +14,15 @@ ChangeEmailFlow::ChangeEmailFlow(const Config& config, const QString& oauthToken
 
 ProcessModule ChangeEmailFlow::makeModule(const Process& process)
 {
-    if (!process.stepAs<step::SetEmail>())
-        return ChangeFlow::makeModule(process);
+    const StepContext context = stepContext(process);
     using Preset = SetEmailModuleInputData::Preset;
-    return SetEmailAssembly::makeModule(
-        {stepContext(process), m_oldEmailIsEmpty ? Preset::addEmail : Preset::editEmail}, this);
+    return screenFor<ChangeEmailProcess>(
+        process,
+        [&](const step::SetEmail&) {
+            return SetEmailAssembly::makeModule({context, m_oldEmailIsEmpty ? Preset::addEmail : Preset::editEmail},
+                                                this);
+        },
+        FinishesAt<step::Success>{}, CommonStepScreens(context, *this));
 }
 
 void ChangeEmailFlow::enterPasswordModuleDidPressPasswordRecovery(ProcessModuleInput&)

@@ -1,5 +1,6 @@
 #include "Coordinators/ChangePasswordFlow.h"
 
+#include "Coordinators/CommonSteps.h"
 #include "Platform/Kit/UserAction.h"
 
 namespace quorvex {
@@ -8,6 +9,12 @@ ChangePasswordFlow::ChangePasswordFlow(const Config& config, const QString& oaut
                                        const std::optional<QString>& uid, const Customization& customization)
     : ChangeFlow(ProcessType::changePassword, config, oauthToken, uid, customization)
 {
+}
+
+ProcessModule ChangePasswordFlow::makeModule(const Process& process)
+{
+    return screenFor<ChangePasswordProcess>(process, FinishesAt<step::Success>{},
+                                            CommonStepScreens(stepContext(process), *this));
 }
 
 /// The password screen tells the service by itself; the answer comes as the next process.

@@ -16,6 +16,7 @@ private:
     using RequiredPasswordRecovery = ProcessFailureError::RequiredPasswordRecovery;
 
     bool finishIfDone(const Process& process) override;
+    ProcessModule makeModule(const Process& process) override;
     void enterPasswordModuleDidPressPasswordRecovery(ProcessModuleInput& module) override;
     void simpleInformationModuleDidPressSubmit() override;
 

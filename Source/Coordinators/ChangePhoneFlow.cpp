@@ -1,5 +1,6 @@
 #include "Coordinators/ChangePhoneFlow.h"
 
+#include "Coordinators/CommonSteps.h"
 #include "Platform/Kit/Alert.h"
 #include "Platform/Kit/UserAction.h"
 #include "Platform/System/Localized.h"
@@ -21,6 +22,12 @@ ChangePhoneFlow::~ChangePhoneFlow()
 {
     if (m_ownSheet)
         m_ownSheet->dismiss();
+}
+
+ProcessModule ChangePhoneFlow::makeModule(const Process& process)
+{
+    return screenFor<ChangePhoneProcess>(process, FinishesAt<step::Success>{},
+                                         CommonStepScreens(stepContext(process), *this));
 }
 
 void ChangePhoneFlow::start()

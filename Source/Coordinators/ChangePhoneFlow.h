@@ -17,6 +17,7 @@ public:
     std::function<void()> didCancel;
 
 private:
+    ProcessModule makeModule(const Process& process) override;
     [[nodiscard]] bool isOnTheScreen() const { return hasStarted() && !hasLeftTheScreen(); }
     kit::ViewController& presentingController();
     void startChangePhoneProcess();

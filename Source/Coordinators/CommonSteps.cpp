@@ -6,7 +6,6 @@
 #include "Modules/ConfirmPhone/ConfirmPhoneModule.h"
 #include "Modules/SetPassword/SetPasswordModule.h"
 #include "Modules/SimpleInformation/SimpleInformationFactory.h"
-#include "Platform/Async/Overloaded.h"
 
 namespace quorvex {
 namespace {
@@ -47,44 +46,50 @@ UserAgreement agreementFor(const step::SetPassword& step, ProcessType type)
     return step.isEmailSet ? UserAgreement::withEmail : UserAgreement::base;
 }
 
-ProcessModule makeFailureModule(const ProcessFailureError& error, const StepContext& context, ProcessFlow& flow)
-{
-    const auto texts =
-        SimpleInformationFactory::makeProcessFailureErrorInformation(error, *context.dependencies.serverTimeProvider);
-    if (!texts)
-        throw ProcessCoordinatorException(ProcessCoordinatorError::internal);
-    return SimpleInformationAssembly::makeModule(*texts, &flow);
-}
-
 } // namespace
 
-ProcessModule makeCommonStepModule(const Process& process, const StepContext& context, ProcessFlow& flow)
+ProcessModule CommonStepScreens::operator()(const step::ConfirmPhone& step) const
 {
-    return match(
-        process.step(),
-        [&](const step::ConfirmPhone& step) {
-            return ConfirmPhoneAssembly::makeModule(confirmPhoneData(step, context), &flow);
-        },
-        [&](const step::ConfirmEmail& step) {
-            return ConfirmEmailAssembly::makeModule(confirmEmailData(step, context), &flow);
-        },
-        [&](const step::ChooseAccount& step) {
-            return AccountListAssembly::makeModule({context, step.accounts}, &flow);
-        },
-        [&](const step::EnterPassword& step) {
-            return EnterPasswordAssembly::makeModule({context, step.account}, &flow);
-        },
-        [&](const step::SetPassword& step) {
-            return SetPasswordAssembly::makeModule({context, agreementFor(step, context.processId.type)}, &flow);
-        },
-        [&](const step::SetPhone& step) {
-            return SetUpPhoneAssembly::makeModule({context, step.countryCallingCodes, step.prefilledPhone}, &flow);
-        },
-        [&](const step::Failure& step) { return makeFailureModule(step.error, context, flow); },
-        [](const step::Unknown&) -> ProcessModule {
-            throw ProcessCoordinatorException(ProcessCoordinatorError::unsupportedStep);
-        },
-        [](const auto&) -> ProcessModule { throw ProcessCoordinatorException(ProcessCoordinatorError::internal); });
+    return ConfirmPhoneAssembly::makeModule(confirmPhoneData(step, m_context), &m_flow);
+}
+
+ProcessModule CommonStepScreens::operator()(const step::ConfirmEmail& step) const
+{
+    return ConfirmEmailAssembly::makeModule(confirmEmailData(step, m_context), &m_flow);
+}
+
+ProcessModule CommonStepScreens::operator()(const step::ChooseAccount& step) const
+{
+    return AccountListAssembly::makeModule({m_context, step.accounts}, &m_flow);
+}
+
+ProcessModule CommonStepScreens::operator()(const step::EnterPassword& step) const
+{
+    return EnterPasswordAssembly::makeModule({m_context, step.account}, &m_flow);
+}
+
+ProcessModule CommonStepScreens::operator()(const step::SetPassword& step) const
+{
+    return SetPasswordAssembly::makeModule({m_context, agreementFor(step, m_context.processId.type)}, &m_flow);
+}
+
+ProcessModule CommonStepScreens::operator()(const step::SetPhone& step) const
+{
+    return SetUpPhoneAssembly::makeModule({m_context, step.countryCallingCodes, step.prefilledPhone}, &m_flow);
+}
+
+ProcessModule CommonStepScreens::operator()(const step::Failure& step) const
+{
+    const auto texts = SimpleInformationFactory::makeProcessFailureErrorInformation(
+        step.error, *m_context.dependencies.serverTimeProvider);
+    if (!texts)
+        throw ProcessCoordinatorException(ProcessCoordinatorError::internal);
+    return SimpleInformationAssembly::makeModule(*texts, &m_flow);
+}
+
+ProcessModule CommonStepScreens::operator()(const step::Unknown&) const
+{
+    throw ProcessCoordinatorException(ProcessCoordinatorError::unsupportedStep);
 }
 
 } // namespace quorvex

@@ -1,5 +1,6 @@
 #include "Coordinators/PasswordRecoveryFlow.h"
 
+#include "Coordinators/CommonSteps.h"
 #include "Modules/EnterPhone/EnterPhoneModule.h"
 #include "Platform/Kit/UserAction.h"
 
@@ -22,15 +23,17 @@ bool PasswordRecoveryFlow::finishIfDone(const Process& process)
 
 ProcessModule PasswordRecoveryFlow::makeModule(const Process& process)
 {
-    if (process.stepAs<step::EnterPhone>())
-        return EnterPhoneAssembly::makeModule({stepContext(process)}, this);
-    if (const auto error = process.failureError();
-        error && error->is<ProcessFailureError::AccountForRecoveryNotFound>())
-        return AccountForRecoveryNotFoundAssembly::makeModule({.shouldShowEnrollmentButton = !m_isAccountAuthorized},
-                                                              this);
-    if (process.stepAs<step::RecoverySuccess>())
-        return ChangePasswordInformationAssembly::makeModule(this);
-    return ProcessFlow::makeModule(process);
+    const StepContext context = stepContext(process);
+    const CommonStepScreens common(context, *this);
+    return screenFor<PasswordRecoveryProcess>(
+        process, [&](const step::EnterPhone&) { return EnterPhoneAssembly::makeModule({context}, this); },
+        [&](const step::Failure& step) {
+            if (!step.error.is<ProcessFailureError::AccountForRecoveryNotFound>())
+                return common(step);
+            return AccountForRecoveryNotFoundAssembly::makeModule(
+                {.shouldShowEnrollmentButton = !m_isAccountAuthorized}, this);
+        },
+        [&](const step::RecoverySuccess&) { return ChangePasswordInformationAssembly::makeModule(this); }, common);
 }
 
 void PasswordRecoveryFlow::accountForRecoveryNotFoundModuleDidPressEnrollment()

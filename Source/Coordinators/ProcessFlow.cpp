@@ -1,6 +1,5 @@
 #include "Coordinators/ProcessFlow.h"
 
-#include "Coordinators/CommonSteps.h"
 #include "Modules/StartProcess/StartProcessModule.h"
 #include "Platform/Async/MainThread.h"
 #include "Platform/Kit/ActivityIndicator.h"
@@ -220,11 +219,6 @@ void ProcessFlow::advanceTo(const Process& process)
     if (m_navigationController)
         showViewController(std::move(next.view), m_shouldRemoveAllStepsFromStack || process.failureError());
     didShow(process);
-}
-
-ProcessModule ProcessFlow::makeModule(const Process& process)
-{
-    return makeCommonStepModule(process, stepContext(process), *this);
 }
 
 void ProcessFlow::showViewController(std::unique_ptr<kit::ViewController> screen, bool replacesStack)

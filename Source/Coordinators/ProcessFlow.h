@@ -69,8 +69,9 @@ protected:
     /// If `process` is the end of the flow, ends it. True if there is no step to show; the flow may be gone by then.
     virtual bool finishIfDone(const Process& process) = 0;
 
-    /// The screen of the process's step. Throws `ProcessCoordinatorException` if there is none.
-    virtual ProcessModule makeModule(const Process& process);
+    /// The screen of the process's step, by `screenFor` over the kinds that the flow runs. Throws
+    /// `ProcessCoordinatorException` if there is none.
+    virtual ProcessModule makeModule(const Process& process) = 0;
 
     /// Whether the flow takes processes of that kind from its screens.
     [[nodiscard]] virtual bool runs(ProcessType type) const { return type == m_processType; }

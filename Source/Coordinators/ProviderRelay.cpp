@@ -17,7 +17,8 @@ ProcessModule ProviderRelay::makeProviderModule(const StepContext& step, const O
         [&](const OauthCodeParameters::Esia& esia) {
             return EnterEsiaCodeAssembly::makeModule({step, esia}, this);
         },
-        [](const auto&) { return ProcessModule{}; });
+        [](const OauthCodeParameters::Apple&) { return ProcessModule{}; },
+        [](const OauthCodeParameters::Unknown&) { return ProcessModule{}; });
 }
 
 void ProviderRelay::continueVkAuth(const std::optional<SilentToken>& silentToken)
