@@ -29,7 +29,7 @@ void ProcessPresenter::runStep(const StepRequest& request, OnFailure onFailure, 
     runRequest(request, std::move(onProcess), std::move(onFailure));
 }
 
-void ProcessPresenter::runStart(const std::function<Promise<Started<Process>>()>& request, OnFailure onFailure)
+void ProcessPresenter::runStart(const StartRequest& request, OnFailure onFailure)
 {
     const auto onStarted = [this](const Started<Process>& started) {
         reportStartedProcess(*this, m_processOutput.get(), started);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Models/Event.h"
+#include "Platform/Async/CalledAtOnce.h"
 #include "UIComponents/Process/ExpirableProcessValidator.h"
 #include "UIComponents/Process/ScreenPresenter.h"
 #include "UIComponents/Process/StepInteractor.h"
@@ -15,7 +16,9 @@ void reportStartedProcess(ProcessModuleInput& module, ProcessModuleOutput* outpu
 ///     runStep([this] { return m_interactor.submitIdentifier(m_identifier); }, &Presenter::didFail);
 class ProcessPresenter : public ScreenPresenter {
 protected:
-    using StepRequest = std::function<Promise<Process>()>;
+    /// A request is called before `runStep` or `runStart` returns, or not at all, so it may capture by reference.
+    using StepRequest = CalledAtOnce<Promise<Process>()>;
+    using StartRequest = CalledAtOnce<Promise<Started<Process>>()>;
     using OnProcess = std::function<void(const Process&)>;
     /// What one happening is called in each kind of process that reports it.
     struct EventByProcess {
@@ -38,7 +41,7 @@ protected:
     }
 
     /// Starts another process, however old the screen's own is, and hands it to the module output.
-    void runStart(const std::function<Promise<Started<Process>>()>& request, OnFailure onFailure = {});
+    void runStart(const StartRequest& request, OnFailure onFailure = {});
 
     /// Shows the indicator, and tells whether a request may follow: none is in flight and the process has not expired.
     [[nodiscard]] bool beginStep();
