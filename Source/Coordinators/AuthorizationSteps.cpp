@@ -1,7 +1,7 @@
 // Which screen each step of a sign-in, a registration or a migration gets, beyond those that other flows have too.
 
 #include "Coordinators/AuthorizationFlow.h"
-#include "Coordinators/CommonSteps.h"
+#include "Coordinators/CommonStepScreens.h"
 #include "Models/Event.h"
 #include "Modules/AccountList/AccountListModule.h"
 #include "Modules/ChoosedOption/ChoosedOptionModule.h"

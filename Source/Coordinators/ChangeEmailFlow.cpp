@@ -1,6 +1,6 @@
 #include "Coordinators/ChangeEmailFlow.h"
 
-#include "Coordinators/CommonSteps.h"
+#include "Coordinators/CommonStepScreens.h"
 #include "Platform/Kit/UserAction.h"
 
 namespace quorvex {

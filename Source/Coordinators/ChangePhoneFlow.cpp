@@ -1,6 +1,6 @@
 #include "Coordinators/ChangePhoneFlow.h"
 
-#include "Coordinators/CommonSteps.h"
+#include "Coordinators/CommonStepScreens.h"
 #include "Platform/Kit/Alert.h"
 #include "Platform/Kit/UserAction.h"
 #include "Platform/System/Localized.h"

@@ -1,6 +1,6 @@
 #include "Coordinators/PasswordRecoveryFlow.h"
 
-#include "Coordinators/CommonSteps.h"
+#include "Coordinators/CommonStepScreens.h"
 #include "Modules/EnterPhone/EnterPhoneModule.h"
 #include "Platform/Kit/UserAction.h"
 

@@ -1,4 +1,4 @@
-#include "Coordinators/CommonSteps.h"
+#include "Coordinators/CommonStepScreens.h"
 
 #include "Coordinators/ProcessFlow.h"
 #include "Modules/AccountList/AccountListModule.h"
