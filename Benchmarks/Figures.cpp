@@ -105,6 +105,25 @@ void measureList(Stage& stage)
                QString("%1 rows in sight").arg(list["rowsInSight"]));
 }
 
+/// Texts of 100,000 characters with no space, as a hostile or broken server might send.
+void measureLongTexts(Stage& stage)
+{
+    const std::string endless(100'000, '9');
+    stage.answerFirstRequest(R"("step":"ConfirmPhone","phone":"+)" + endless
+                             + R"(","validUntil":"2999-01-01T00:00:00Z","nextResendFrom":"2999-01-01T00:00:00Z",)"
+                               R"("attemptsLeft":3,"secretLength":6)");
+    const Stage::Run phone = stage.runHost("long-phone");
+    stage.answerFirstRequest(R"("step":"AcquireAuthorization","applicationInfo":{"title":")" + endless
+                             + R"(","scopes":[{"id":"a","titles":["Видеть баланс кошелька"]}]})");
+    const Stage::Run title = stage.runHost("long-title");
+
+    constexpr double budget = 100;
+    printLimit("Long phone: answer to code screen painted", phone["shown"], budget, "ms", "100,000 digits");
+    printLimit("  each resize to the next paint", phone["resized"], budget, "ms");
+    printLimit("Long application title: answer to consent", title["shown"], budget, "ms", "100,000 characters");
+    printLimit("  each resize to the next paint", title["resized"], budget, "ms");
+}
+
 void measureGrowth(Stage& stage)
 {
     const Stage::Run run = stage.runHost("many-sign-ins");
@@ -132,6 +151,7 @@ int main(int argc, char** argv)
         measureMediator(stage);
         measureSignIn(stage, measureStart(stage));
         measureList(stage);
+        measureLongTexts(stage);
         measureGrowth(stage);
     } catch (const std::exception& error) {
         std::cerr << "quorvex-bench: " << error.what() << '\n';

@@ -49,17 +49,29 @@ Probe::Probe(int& argc, char** argv)
 
 Probe::Frame Probe::frameAfter(const std::function<void()>& action, WidgetTest isAwaited)
 {
+    m_firstReadAt = 0;
+    paintAfter(action, std::move(isAwaited));
+    require(m_firstReadAt > 0, "no answer was seen to arrive");
+    return {m_firstReadAt, m_paintedAt};
+}
+
+double Probe::timeToPaint(const std::function<void()>& action, WidgetTest isAwaited)
+{
+    const double startedAt = now();
+    paintAfter(action, std::move(isAwaited));
+    return m_paintedAt - startedAt;
+}
+
+void Probe::paintAfter(const std::function<void()>& action, WidgetTest isAwaited)
+{
     QTimer patience;
     patience.setSingleShot(true);
     patience.start(30s);
     m_isAwaited = std::move(isAwaited);
-    m_firstReadAt = 0;
     action();
     while (m_isAwaited && patience.isActive())
         processEvents(QEventLoop::WaitForMoreEvents);
     require(!m_isAwaited, "the awaited screen was never painted");
-    require(m_firstReadAt > 0, "no answer was seen to arrive");
-    return {m_firstReadAt, m_paintedAt};
 }
 
 void Probe::waitForSilence()

@@ -26,12 +26,16 @@ public:
 
     /// Does `action`, and runs the event loop until a frame has painted a widget that `isAwaited`.
     Frame frameAfter(const std::function<void()>& action, WidgetTest isAwaited);
+    /// The same for an action that waits for no answer: the time from its start to the end of that frame.
+    double timeToPaint(const std::function<void()>& action, WidgetTest isAwaited);
     /// Runs the event loop until no socket has been read for a while.
     void waitForSilence();
 
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    void paintAfter(const std::function<void()>& action, WidgetTest isAwaited);
+
     WidgetTest m_isAwaited;
     bool m_isInAwaitedFrame = false;
     double m_paintedAt = 0;

@@ -17,5 +17,8 @@ QJsonObject signInOnScreen(const Config& config);
 QJsonObject signInManyTimes(const Config& config);
 QJsonObject raceShortAndLongList(const Config& config);
 QJsonObject showLongList(const Config& config);
+/// The sign-in's first answer is a code screen of a long phone, or a consent of an application with a long title.
+QJsonObject showLongPhone(const Config& config);
+QJsonObject showLongApplicationTitle(const Config& config);
 
 } // namespace quorvex::bench

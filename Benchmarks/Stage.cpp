@@ -45,6 +45,13 @@ void Stage::addAccountsOfOnePhone(int count)
     }
 }
 
+void Stage::answerFirstRequest(const std::string& processKeys)
+{
+    const std::string body =
+        R"({"process":{"id":"scripted","expireAt":"2999-01-01T00:00:00Z","addToBackStack":false,)" + processKeys + "}}";
+    m_sandbox.script({.pathSuffix = "/login", .answer = sandbox::Answer{200, body}});
+}
+
 /// Keeps the library's own requests for the baselines to send.
 void Stage::recordSignIn()
 {

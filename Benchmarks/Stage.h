@@ -25,6 +25,8 @@ public:
 
     /// They slow the sandbox down, which would flatter any ratio that includes its time.
     void addAccountsOfOnePhone(int count);
+    /// The next sign-in's first request is answered with a step of these keys of its process.
+    void answerFirstRequest(const std::string& processKeys);
 
     Run runHost(const QString& scenario) { return run("quorvex-bench-host", {scenario}); }
     Run runBareWindow() { return run("quorvex-bench-bare", {}); }

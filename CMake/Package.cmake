@@ -14,6 +14,8 @@ foreach(name IN ITEMS Core Ui)
 endforeach()
 
 install(DIRECTORY Include/Quorvex TYPE INCLUDE)
+# Every text's key, for a translator to fill in and a host to load with a QTranslator.
+install(FILES ${PROJECT_SOURCE_DIR}/Resources/Quorvex.ts DESTINATION ${CMAKE_INSTALL_DATADIR}/Quorvex)
 
 write_basic_package_version_file(QuorvexConfigVersion.cmake COMPATIBILITY SameMajorVersion)
 install(FILES CMake/QuorvexConfig.cmake ${PROJECT_BINARY_DIR}/QuorvexConfigVersion.cmake DESTINATION ${package_folder})

@@ -6,23 +6,25 @@ namespace quorvex::EnterOauthCodeTexts {
 
 /// Each provider has keys of its own, and the same defaults.
 struct ErrorState {
-    constexpr ErrorState(const char* titleKey, const char* textKey, const char* buttonTitleKey)
-        : title{titleKey, "Не сработало"}
-        , text{textKey, "Попробуйте войти по-другому: с\u00A0телефоном или почтой"}
-        , buttonTitle{buttonTitleKey, "Начать сначала"}
-    {
-    }
-
     Localized title;
     Localized text;
     Localized buttonTitle;
 };
 
-constexpr ErrorState esia{"EnterEsiaCode.ErrorState.title", "EnterEsiaCode.ErrorState.text",
-                          "EnterEsiaCode.ErrorState.buttinTitle"};
-constexpr ErrorState sberId{"EnterSberIdCode.ErrorState.title", "EnterSberIdCode.ErrorState.text",
-                            "EnterSberIdCode.ErrorState.buttinTitle"};
-constexpr ErrorState vkId{"EnterVkIdCode.ErrorState.title", "EnterVkIdCode.ErrorState.text",
-                          "EnterVkIdCode.ErrorState.buttonTitle"};
+constexpr ErrorState esia{
+    {"EnterEsiaCode.ErrorState.title", "Не сработало"},
+    {"EnterEsiaCode.ErrorState.text", "Попробуйте войти по-другому: с\u00A0телефоном или почтой"},
+    {"EnterEsiaCode.ErrorState.buttinTitle", "Начать сначала"},
+};
+constexpr ErrorState sberId{
+    {"EnterSberIdCode.ErrorState.title", "Не сработало"},
+    {"EnterSberIdCode.ErrorState.text", "Попробуйте войти по-другому: с\u00A0телефоном или почтой"},
+    {"EnterSberIdCode.ErrorState.buttinTitle", "Начать сначала"},
+};
+constexpr ErrorState vkId{
+    {"EnterVkIdCode.ErrorState.title", "Не сработало"},
+    {"EnterVkIdCode.ErrorState.text", "Попробуйте войти по-другому: с\u00A0телефоном или почтой"},
+    {"EnterVkIdCode.ErrorState.buttonTitle", "Начать сначала"},
+};
 
 } // namespace quorvex::EnterOauthCodeTexts

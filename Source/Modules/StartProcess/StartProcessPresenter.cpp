@@ -8,27 +8,34 @@ namespace {
 
 kit::Placeholder failurePlaceholder(ProcessType type)
 {
-    const auto withKeys = [](const char* textKey, const char* buttonTitleKey) {
-        return kit::Placeholder{.text = Localized{textKey, "Не сработало. Пожалуйста, попробуйте снова"},
-                                .buttonTitle = Localized{buttonTitleKey, "Попробовать ещё раз"}};
+    const auto placeholder = [](const Localized& text, const Localized& buttonTitle) {
+        return kit::Placeholder{.text = text, .buttonTitle = buttonTitle};
     };
     switch (type) {
     case ProcessType::enrollment:
-        return withKeys("StartEnrollment.Placeholder.text", "StartEnrollment.Placeholder.buttonTitle");
+        return placeholder({"StartEnrollment.Placeholder.text", "Не сработало. Пожалуйста, попробуйте снова"},
+                           {"StartEnrollment.Placeholder.buttonTitle", "Попробовать ещё раз"});
     case ProcessType::login:
-        return withKeys("StartLogin.Placeholder.text", "StartLogin.Placeholder.buttonTitle");
+        return placeholder({"StartLogin.Placeholder.text", "Не сработало. Пожалуйста, попробуйте снова"},
+                           {"StartLogin.Placeholder.buttonTitle", "Попробовать ещё раз"});
     case ProcessType::migration:
-        return withKeys("StartMigration.Placeholder.text", "StartMigration.Placeholder.buttonTitle");
+        return placeholder({"StartMigration.Placeholder.text", "Не сработало. Пожалуйста, попробуйте снова"},
+                           {"StartMigration.Placeholder.buttonTitle", "Попробовать ещё раз"});
     case ProcessType::changeEmail:
-        return withKeys("StartChangeEmail.Placeholder.text", "StartChangeEmail.Placeholder.buttonTitle");
+        return placeholder({"StartChangeEmail.Placeholder.text", "Не сработало. Пожалуйста, попробуйте снова"},
+                           {"StartChangeEmail.Placeholder.buttonTitle", "Попробовать ещё раз"});
     case ProcessType::changePassword:
-        return withKeys("StartChangePassword.Placeholder.text", "StartChangePassword.Placeholder.buttonTitle");
+        return placeholder({"StartChangePassword.Placeholder.text", "Не сработало. Пожалуйста, попробуйте снова"},
+                           {"StartChangePassword.Placeholder.buttonTitle", "Попробовать ещё раз"});
     case ProcessType::changePhone:
-        return withKeys("StartChangePhone.Placeholder.text", "StartChangePhone.Placeholder.buttonTitle");
+        return placeholder({"StartChangePhone.Placeholder.text", "Не сработало. Пожалуйста, попробуйте снова"},
+                           {"StartChangePhone.Placeholder.buttonTitle", "Попробовать ещё раз"});
     case ProcessType::passwordRecovery:
-        return withKeys("StartPasswordRecovery.Placeholder.text", "StartChangeEmail.Placeholder.buttonTitle");
+        return placeholder({"StartPasswordRecovery.Placeholder.text", "Не сработало. Пожалуйста, попробуйте снова"},
+                           {"StartChangeEmail.Placeholder.buttonTitle", "Попробовать ещё раз"});
     case ProcessType::connectSocialAccount:
-        return withKeys("ConnectSocialAccount.Placeholder.text", "ConnectSocialAccount.Placeholder.buttonTitle");
+        return placeholder({"ConnectSocialAccount.Placeholder.text", "Не сработало. Пожалуйста, попробуйте снова"},
+                           {"ConnectSocialAccount.Placeholder.buttonTitle", "Попробовать ещё раз"});
     }
     Q_UNREACHABLE();
 }

@@ -27,14 +27,17 @@ void Label::setColor(Color color)
 
 int Label::heightForWidth(int width) const
 {
-    return textHeight(text(), m_style, width - contentsMargins().left() - contentsMargins().right());
+    return m_wrapped.height(text(), m_style, width - contentsMargins().left() - contentsMargins().right());
 }
 
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const auto draw = wordWrap() ? drawText : drawLine;
-    draw(painter, contentsRect(), text(), m_style, color(m_color, this), alignment() & Qt::AlignHorizontal_Mask);
+    const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+    if (wordWrap())
+        m_wrapped.draw(painter, contentsRect(), text(), m_style, color(m_color, this), horizontal);
+    else
+        drawLine(painter, contentsRect(), text(), m_style, color(m_color, this), horizontal);
 }
 
 } // namespace quorvex::kit

@@ -18,10 +18,9 @@ QString escapedWithBreaks(const QString& text)
     return text.toHtmlEscaped().replace(u'\n', "<br>").replace(QChar::LineSeparator, "<br>");
 }
 
-QString safeHtmlOf(const QTextFragment& fragment)
+QString safeHtmlOf(const QTextCharFormat& format, const QString& text)
 {
-    const QTextCharFormat format = fragment.charFormat();
-    QString html = escapedWithBreaks(fragment.text().remove(QChar::ObjectReplacementCharacter));
+    QString html = escapedWithBreaks(text);
     if (format.fontWeight() > QFont::Normal)
         html = "<b>" + html + "</b>";
     if (format.fontItalic())
@@ -31,16 +30,27 @@ QString safeHtmlOf(const QTextFragment& fragment)
     return html;
 }
 
-/// Writes the text anew, so that no image, style sheet or colour of the source survives.
+/// Writes the text anew, so that no image, style sheet or colour of the source survives. Of a text too long to be shown
+/// it keeps the beginning, as a label does; each break between paragraphs counts as a character.
 QString safeHtmlOf(const QString& html)
 {
     OfflineDocument document;
     document.setHtml(html);
     QStringList paragraphs;
+    qsizetype room = mostShownCharacters;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (!paragraphs.isEmpty() && room-- == 0) {
+            paragraphs.last() += u'…';
+            break;
+        }
         QString& paragraph = paragraphs.emplace_back();
-        for (auto part = block.begin(); !part.atEnd(); ++part)
-            paragraph += safeHtmlOf(part.fragment());
+        for (auto part = block.begin(); !part.atEnd(); ++part) {
+            const QString text = part.fragment().text().remove(QChar::ObjectReplacementCharacter);
+            paragraph += safeHtmlOf(part.fragment().charFormat(), shownPart(text, room));
+            if (text.size() > room)
+                return paragraphs.join("<br>");
+            room -= text.size();
+        }
     }
     return paragraphs.join("<br>");
 }
@@ -73,9 +83,20 @@ void RichText::setHtml(const QString& html)
     applyTheme();
 }
 
+int RichText::heightForWidth(int width) const
+{
+    if (text() != m_measuredText) {
+        m_measuredText = text();
+        m_heights.clear();
+    }
+    return m_heights.at(width, [this](int wanted) { return QLabel::heightForWidth(wanted); });
+}
+
 void RichText::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        m_heights.clear();
     if (event->type() == QEvent::PaletteChange)
         applyTheme();
 }

@@ -10,7 +10,7 @@
 namespace quorvex::kit {
 
 /// Small print with links. Of its HTML it keeps text, line breaks, emphasis and links: it loads nothing, and opens
-/// nothing by itself.
+/// nothing by itself. Of a text too long to read it shows the beginning.
 class RichText : public Wrapping<QLabel> {
 public:
     explicit RichText(const QString& html = {}, TextStyle style = TextStyle::caption1);
@@ -18,6 +18,8 @@ public:
     RichText* centered();
     void setHtml(const QString& html);
     void onLinkPress(std::function<void(const QUrl&)> handler) { m_onLinkPress = std::move(handler); }
+
+    [[nodiscard]] int heightForWidth(int width) const override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -28,6 +30,8 @@ private:
     void applyTheme();
 
     QString m_safeHtml;
+    mutable QString m_measuredText;
+    mutable HeightsByWidth m_heights;
     std::function<void(const QUrl&)> m_onLinkPress;
 };
 

@@ -2,20 +2,26 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QtMath>
+
+#include <atomic>
 
 namespace quorvex::kit {
 namespace {
 
+std::atomic<qint64> layoutCount = 0;
+
 /// Breaks `text` into the lines of `layout`, and returns their height.
-int layOutText(QTextLayout& layout, QString text, TextStyle style, int width, Qt::Alignment alignment)
+int layOutText(QTextLayout& layout, const QString& text, TextStyle style, int width, Qt::Alignment alignment)
 {
     if (text.isEmpty())
         return 0;
+    ++layoutCount;
     QTextOption option(alignment);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setText(text.replace(u'\n', QChar::LineSeparator));
+    layout.setText(shownPart(text).replace(u'\n', QChar::LineSeparator));
     layout.setFont(font(style));
     layout.setTextOption(option);
 
@@ -31,7 +37,25 @@ int layOutText(QTextLayout& layout, QString text, TextStyle style, int width, Qt
     return height;
 }
 
+void drawLaidOut(QPainter& painter, const QTextLayout& layout, int height, const QRect& rect, const QColor& color)
+{
+    painter.setPen(color);
+    layout.draw(&painter, QPoint(rect.left(), rect.top() + (rect.height() - height) / 2));
+}
+
 } // namespace
+
+QString shownPart(const QString& text, qsizetype most)
+{
+    if (text.size() <= most)
+        return text;
+    // Whether a character ends at the cut depends only on what comes before it and the one after.
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, QStringView(text).first(most + 1));
+    characters.setPosition(most);
+    if (!characters.isAtBoundary())
+        characters.toPreviousBoundary();
+    return text.first(std::max<qsizetype>(characters.position(), 0)) + u'…';
+}
 
 int textHeight(const QString& text, TextStyle style, int width)
 {
@@ -41,7 +65,7 @@ int textHeight(const QString& text, TextStyle style, int width)
 
 int textWidth(const QString& text, TextStyle style)
 {
-    return qCeil(QFontMetricsF(font(style)).horizontalAdvance(text)) + 1;
+    return qCeil(QFontMetricsF(font(style)).horizontalAdvance(shownPart(text))) + 1;
 }
 
 int lineHeight(TextStyle style)
@@ -49,13 +73,16 @@ int lineHeight(TextStyle style)
     return font(style).pixelSize() + (style == TextStyle::body || style == TextStyle::bodySemibold ? 7 : 6);
 }
 
+qint64 layoutsMade()
+{
+    return layoutCount;
+}
+
 void drawText(QPainter& painter, const QRect& rect, const QString& text, TextStyle style, const QColor& color,
               Qt::Alignment alignment)
 {
     QTextLayout layout;
-    const int height = layOutText(layout, text, style, rect.width(), alignment);
-    painter.setPen(color);
-    layout.draw(&painter, QPoint(rect.left(), rect.top() + (rect.height() - height) / 2));
+    drawLaidOut(painter, layout, layOutText(layout, text, style, rect.width(), alignment), rect, color);
 }
 
 void drawLine(QPainter& painter, const QRect& rect, const QString& text, TextStyle style, const QColor& color,
@@ -64,7 +91,44 @@ void drawLine(QPainter& painter, const QRect& rect, const QString& text, TextSty
     painter.setFont(font(style));
     painter.setPen(color);
     painter.drawText(rect, static_cast<int>(alignment | Qt::AlignVCenter | Qt::TextSingleLine),
-                     QFontMetricsF(font(style)).elidedText(text, Qt::ElideRight, rect.width()));
+                     QFontMetricsF(font(style)).elidedText(shownPart(text), Qt::ElideRight, rect.width()));
+}
+
+WrappedText::WrappedText() = default;
+WrappedText::~WrappedText() = default;
+
+int WrappedText::height(const QString& text, TextStyle style, int width)
+{
+    keep(text, style);
+    return m_heights.at(width, [this](int wanted) { return layOut(wanted, m_alignment); });
+}
+
+void WrappedText::draw(QPainter& painter, const QRect& rect, const QString& text, TextStyle style, const QColor& color,
+                       Qt::Alignment alignment)
+{
+    keep(text, style);
+    drawLaidOut(painter, *m_layout, layOut(rect.width(), alignment), rect, color);
+}
+
+void WrappedText::keep(const QString& text, TextStyle style)
+{
+    if (text == m_text && style == m_style)
+        return;
+    m_text = text;
+    m_style = style;
+    m_heights.clear();
+    m_layout.reset();
+}
+
+int WrappedText::layOut(int width, Qt::Alignment alignment)
+{
+    if (!m_layout || m_layoutWidth != width || m_alignment != alignment) {
+        m_layout = std::make_unique<QTextLayout>();
+        m_layoutHeight = layOutText(*m_layout, m_text, m_style, width, alignment);
+        m_layoutWidth = width;
+        m_alignment = alignment;
+    }
+    return m_layoutHeight;
 }
 
 } // namespace quorvex::kit

@@ -8,12 +8,28 @@
 #include <QSizePolicy>
 #include <QString>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+class QTextLayout;
+
 namespace quorvex::kit {
+
+/// No more of one text than this is measured or drawn. Ours are far shorter; a server's text beyond it would only hold
+/// up the screen, for the time of its layout grows faster than its length.
+inline constexpr qsizetype mostShownCharacters = 2000;
+
+/// `text`, or as much of it as is shown: at most `most` characters, cut where a character ends and closed with "…".
+[[nodiscard]] QString shownPart(const QString& text, qsizetype most = mostShownCharacters);
 
 /// The height of `text` wrapped to `width`; 0 for no text. A word that is too long for a line is broken.
 [[nodiscard]] int textHeight(const QString& text, TextStyle style, int width);
 [[nodiscard]] int textWidth(const QString& text, TextStyle style);
 [[nodiscard]] int lineHeight(TextStyle style);
+
+/// How many times text has been laid out in this process, which shows whether a widget keeps its layouts.
+[[nodiscard]] qint64 layoutsMade();
 
 /// Draws `text` wrapped, and centred vertically in `rect`.
 void drawText(QPainter& painter, const QRect& rect, const QString& text, TextStyle style, const QColor& color,
@@ -21,6 +37,59 @@ void drawText(QPainter& painter, const QRect& rect, const QString& text, TextSty
 /// Draws `text` on one line, shortened if need be.
 void drawLine(QPainter& painter, const QRect& rect, const QString& text, TextStyle style, const QColor& color,
               Qt::Alignment alignment = Qt::AlignLeft);
+
+/// The heights that a widget has been measured at, for the few widths that a layout keeps asking about.
+class HeightsByWidth {
+public:
+    /// The height at `width`, which `measure` gives unless it is known.
+    template <class Measure>
+    int at(int width, const Measure& measure)
+    {
+        const auto known = std::ranges::find(m_heights, width, &Height::width);
+        const Height found = known != m_heights.end() ? *known : Height{width, measure(width)};
+        if (known != m_heights.end())
+            m_heights.erase(known);
+        else if (m_heights.size() == mostWidths)
+            m_heights.pop_back();
+        m_heights.insert(m_heights.begin(), found);
+        return found.height;
+    }
+    void clear() { m_heights.clear(); }
+
+private:
+    static constexpr size_t mostWidths = 4;
+    struct Height {
+        int width;
+        int height;
+    };
+    std::vector<Height> m_heights; ///< The latest first.
+};
+
+/// Measures and draws wrapped text as the functions above do, but lays each text out only once for each width. A
+/// layout asks a widget for its height at the same few widths again and again, and a paint follows at one of them.
+class WrappedText {
+public:
+    WrappedText();
+    ~WrappedText();
+
+    [[nodiscard]] int height(const QString& text, TextStyle style, int width);
+    void draw(QPainter& painter, const QRect& rect, const QString& text, TextStyle style, const QColor& color,
+              Qt::Alignment alignment);
+
+private:
+    /// Forgets all that was measured of another text or style.
+    void keep(const QString& text, TextStyle style);
+    /// Lays the text out anew, unless the last layout was made at this width and alignment.
+    int layOut(int width, Qt::Alignment alignment);
+
+    QString m_text;
+    TextStyle m_style = TextStyle::body;
+    HeightsByWidth m_heights;
+    std::unique_ptr<QTextLayout> m_layout;
+    int m_layoutWidth = 0;
+    int m_layoutHeight = 0;
+    Qt::Alignment m_alignment = Qt::AlignLeft;
+};
 
 /// A widget that takes the width it is given, and whose height follows from `heightForWidth`.
 template <class Base>
