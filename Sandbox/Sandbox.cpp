@@ -40,8 +40,8 @@ struct Sandbox::Private {
         lock.unlock();
 
         const Script script = scripts.play(call);
-        if (script.answer || script.delivery == Delivery::Drop)
-            return {script.answer.value_or(Answer()), script.delivery};
+        if (script.answer || script.delivery == Delivery::Drop || script.flood)
+            return {script.answer.value_or(Answer()), script.delivery, script.flood};
 
         lock.lock();
         return {call.path.starts_with(apiRoot) ? answerApi(world, processes, call) : answerPage(world, call),
@@ -214,6 +214,16 @@ void Sandbox::clearRequests()
 int Sandbox::connectionCount() const
 {
     return d->server->connectionCount();
+}
+
+size_t Sandbox::floodedBytes() const
+{
+    return d->server->floodedBytes();
+}
+
+int Sandbox::endedFloodCount() const
+{
+    return d->server->endedFloodCount();
 }
 
 } // namespace quorvex::sandbox

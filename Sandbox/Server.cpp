@@ -45,10 +45,11 @@ Headers rawHeaders(const std::string& request)
 /// is slow to stop, and cannot break an answer off.
 class Connection final : httplib::Server, httplib::Stream {
 public:
-    Connection(int socket, SSL_CTX* context, const sandbox::Server::Handler& handler)
+    Connection(int socket, SSL_CTX* context, const sandbox::Server::Handler& handler, sandbox::Server::Floods& floods)
         : m_socket(socket)
         , m_tls(SSL_new(context), SSL_free)
         , m_handler(handler)
+        , m_floods(floods)
     {
         const std::string anyPath = R"([\s\S]*)";
         const Handler handle = [this](const auto& request, auto& response) { respond(request, response); };
@@ -83,12 +84,66 @@ private:
     {
         const Reply reply = std::exchange(m_reply, {});
         std::string bytes = std::exchange(m_unsent, {});
+        if (reply.flood) {
+            flood(reply.answer, *reply.flood);
+            return false;
+        }
         if (reply.delivery == Delivery::Drop)
             return false;
         if (reply.delivery == Delivery::CutOff)
             bytes.resize(bytes.size() - std::clamp<size_t>(reply.answer.body.size() / 2, 1, bytes.size()));
         return SSL_write(m_tls.get(), bytes.data(), static_cast<int>(bytes.size())) > 0
                && reply.delivery == Delivery::Whole;
+    }
+
+    /// Writes the head as httplib would not, and then the flood, until its end or until the client hangs up.
+    void flood(const Answer& answer, const Flood& flood)
+    {
+        using Kind = Flood::Kind;
+        std::string head = "HTTP/1.1 " + std::to_string(answer.status) + " Flood\r\nContent-Type: image/png\r\n";
+        for (const auto& [name, value] : answer.headers)
+            head += name + ": " + value + "\r\n";
+        if (flood.kind == Kind::DeclaredBody)
+            head += "Content-Length: " + std::to_string(flood.bytes) + "\r\n";
+        if (flood.kind == Kind::ChunkedBody)
+            head += "Transfer-Encoding: chunked\r\n";
+        if (flood.kind == Kind::BodyUntilClose)
+            head += "Connection: close\r\n";
+        if (flood.kind != Kind::Headers)
+            head += "\r\n";
+        const char* ending = flood.kind == Kind::ChunkedBody ? "0\r\n\r\n"
+                             : flood.kind == Kind::Headers   ? "Content-Length: 0\r\n\r\n"
+                                                             : "";
+        if (writeOut(head) && writeFlood(answer.body, flood))
+            writeOut(ending);
+        ++m_floods.ended;
+    }
+
+    /// False once the client has hung up.
+    bool writeFlood(const std::string& start, const Flood& flood)
+    {
+        const bool isHeaders = flood.kind == Flood::Kind::Headers;
+        const size_t piece = isHeaders ? 1024 : 64 * 1024;
+        for (size_t sent = 0; sent < flood.bytes; sent += piece) {
+            std::string bytes = isHeaders ? "X-Flood: " + std::string(piece - 11, 'h') + "\r\n"
+                                          : start.substr(std::min(sent, start.size()), piece);
+            if (!isHeaders)
+                bytes.resize(std::min(piece, flood.bytes - sent), '\0');
+            if (flood.kind == Flood::Kind::ChunkedBody) {
+                std::ostringstream framed;
+                framed << std::hex << bytes.size() << "\r\n" << bytes << "\r\n";
+                bytes = framed.str();
+            }
+            if (!writeOut(bytes))
+                return false;
+            m_floods.bytes += bytes.size();
+        }
+        return true;
+    }
+
+    bool writeOut(const std::string& bytes)
+    {
+        return bytes.empty() || SSL_write(m_tls.get(), bytes.data(), static_cast<int>(bytes.size())) > 0;
     }
 
     ssize_t read(char* bytes, size_t size) override
@@ -115,6 +170,7 @@ private:
     int m_socket;
     std::unique_ptr<SSL, decltype(&SSL_free)> m_tls;
     const sandbox::Server::Handler& m_handler;
+    sandbox::Server::Floods& m_floods;
     std::string m_received;
     std::string m_unsent;
     Reply m_reply;
@@ -165,7 +221,7 @@ void Server::acceptConnections()
         Worker& worker = workers.emplace_back();
         worker.socket = socket;
         worker.thread = std::thread([this, &worker] {
-            Connection(worker.socket, m_tls.context.get(), m_handler).serve();
+            Connection(worker.socket, m_tls.context.get(), m_handler, m_floods).serve();
             shutdown(worker.socket, SHUT_RDWR);
             worker.finished = true;
         });

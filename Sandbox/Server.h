@@ -22,6 +22,7 @@ struct Call : Request {
 struct Reply {
     Answer answer;
     Delivery delivery = Delivery::Whole;
+    std::optional<Flood> flood;
 };
 
 /// Destruction cuts every connection and waits for the handlers that still run.
@@ -36,7 +37,14 @@ public:
     void start(Handler handler);
     int port() const { return m_port; }
     int connectionCount() const { return m_connectionCount; }
+    size_t floodedBytes() const { return m_floods.bytes; }
+    int endedFloodCount() const { return m_floods.ended; }
     const std::string& certificatePem() const { return m_tls.certificatePem; }
+
+    struct Floods {
+        std::atomic<size_t> bytes = 0;
+        std::atomic<int> ended = 0;
+    };
 
 private:
     /// Closes its socket only after its thread has ended, so that the number cannot be reused in between.
@@ -54,6 +62,7 @@ private:
     Handler m_handler;
     int m_port = 0;
     std::atomic<int> m_connectionCount = 0;
+    Floods m_floods;
     Worker m_listener; // Last, since its thread uses all of the above.
 };
 

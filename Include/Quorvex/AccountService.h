@@ -10,6 +10,8 @@ namespace quorvex {
 ///
 /// A call is repeated as often as the identity service asks. Releasing this object ends a call that is waiting to be
 /// repeated with `PromiseError::cancel`. A token that is no longer accepted gives `QuorvexError::invalidToken`.
+/// Otherwise a failure is a `TransportError`, a `QuorvexError` or an `UnauthorizedError`, or an error of the service's
+/// other answers (see `Error`).
 class AccountService {
 public:
     virtual ~AccountService() = default;

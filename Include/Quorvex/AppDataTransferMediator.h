@@ -18,7 +18,10 @@ QString describeError(AppDataTransferError error);
 /// a different text without an error. The receiver must check what it gets.
 ///
 /// Each request is sent once, and its completion comes on a pool thread. Releasing this object ends an encryption or
-/// a decryption with `PromiseError::cancel`.
+/// a decryption with `PromiseError::cancel`. A ticket too long for a transfer string gives
+/// `AppDataTransferError::sessionTicketTooLong`, and a malformed string an error that only describes itself. Otherwise
+/// a failure is a `TransportError`, a `QuorvexError` or an `UnauthorizedError`, or an error of the service's other
+/// answers (see `Error`).
 class AppDataTransferMediator {
 public:
     virtual ~AppDataTransferMediator() = default;

@@ -23,6 +23,8 @@ struct AuxIssueInfo {
 /// Grants a partner application access to a signed-in user's account.
 ///
 /// Each request is sent once, and its completion comes on a pool thread, even if this object is released meanwhile.
+/// A failure is a `TransportError`, a `QuorvexError` or an `UnauthorizedError`, or an error of the service's other
+/// answers (see `Error`).
 class AuxAuthorizationService {
 public:
     virtual ~AuxAuthorizationService() = default;

@@ -9,7 +9,8 @@ namespace quorvex {
 /// the salt are the caller's, and are sent as they are.
 ///
 /// Each request is sent once, and its completion comes on a pool thread. Releasing this object ends a call whose
-/// request has not left yet with `PromiseError::cancel`.
+/// request has not left yet with `PromiseError::cancel`. Otherwise a failure is a `TransportError`, a `QuorvexError` or
+/// an `UnauthorizedError`, or an error of the service's other answers (see `Error`).
 class CryptogramService {
 public:
     virtual ~CryptogramService() = default;

@@ -30,6 +30,11 @@ concept PresentableError = ErrorType<T> && requires(const T& value)
 
 /// Any error of the library or of the host: an immutable value that is cheap to copy and safe on every thread.
 ///
+/// The public headers name the types that each failure may hold. Besides those, a call to the identity service may end
+/// in an error of the service's other answers: a refusal that a host cannot act on, or an answer that cannot be read.
+/// Those have no public type, and only describe themselves; the description of an unreadable answer names the keys on
+/// the way to the broken field, and never a value.
+///
 ///     if (error.is(QuorvexError::invalidToken))
 ///         signOut();
 ///     else if (const auto* failure = error.as<TransportError>())

@@ -13,6 +13,8 @@ public:
 
     /// Returns at once. Calls made during the first request wait for it, and make none of their own if it succeeds.
     /// The completion comes on a pool thread; with `PromiseError::cancel` if the service is released before its turn.
+    /// Otherwise a failure is a `TransportError`, a `QuorvexError` or an `UnauthorizedError`, or an error of the
+    /// service's other answers (see `Error`).
     virtual void getInstallationId(Completion<QString> completion) const = 0;
 };
 

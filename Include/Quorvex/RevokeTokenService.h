@@ -11,7 +11,8 @@ using RevokeTokenResult = Result<Unit>;
 /// Revokes a user's tokens. Completions come on a pool thread.
 ///
 /// A call is repeated as often as the identity service asks. Releasing this object ends a call that is waiting to be
-/// repeated with `PromiseError::cancel`.
+/// repeated with `PromiseError::cancel`. Otherwise a failure is a `TransportError`, a `QuorvexError` or an
+/// `UnauthorizedError`, or an error of the service's other answers (see `Error`).
 class RevokeTokenService {
 public:
     virtual ~RevokeTokenService() = default;

@@ -8,7 +8,8 @@ namespace quorvex {
 /// Obtains session tickets, and the secret that belongs to each. It needs the client keys of the `Deployment`.
 ///
 /// Each request is sent once, and its completion comes on a pool thread. Releasing this object ends a call whose
-/// request has not left yet with `PromiseError::cancel`.
+/// request has not left yet with `PromiseError::cancel`. Otherwise a failure is a `TransportError`, a `QuorvexError` or
+/// an `UnauthorizedError`, or an error of the service's other answers (see `Error`).
 class SessionTicketMediator {
 public:
     virtual ~SessionTicketMediator() = default;

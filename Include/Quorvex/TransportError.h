@@ -11,6 +11,8 @@ struct TransportError {
         untrustedServer, ///< Nothing was sent: the system or the challenge handler refused the server.
         timedOut,
         connectionFailed, ///< The server was unreachable, or the connection broke before the answer was complete.
+        /// The answer's headers passed 64 KiB, or its body 4 MiB (8 MiB for a picture), and it was not read further.
+        tooLarge,
     };
 
     Code code;

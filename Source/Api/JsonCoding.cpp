@@ -9,13 +9,7 @@ namespace quorvex {
 template <class T>
 Result<T> decodeJson(const QJsonValue& json)
 {
-    try {
-        T value{};
-        readJson(json, value);
-        return value;
-    } catch (JsonError error) {
-        return Error(error);
-    }
+    return readJsonResult<T>(json);
 }
 
 template <class T>

@@ -4,9 +4,10 @@
 
 namespace quorvex {
 
-QString describeError(DateParserError)
+QString describeError(const DateParserError& error)
 {
-    return "A date is in none of the service's formats";
+    const QString where = error.keyPath.isEmpty() ? QString() : " at " + error.keyPath;
+    return "A date" + where + " is in none of the service's formats";
 }
 
 QDateTime DateParser::parse(const QString& dateString)

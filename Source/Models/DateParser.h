@@ -7,9 +7,19 @@
 
 namespace quorvex {
 
-enum class DateParserError { unspportedDateFormat };
+struct DateParserError {
+    /// Where the date stood, when it was read from JSON: keys and positions only, as in "process.expireAt".
+    QString keyPath;
 
-QString describeError(DateParserError error);
+    static const DateParserError unspportedDateFormat;
+
+    /// The path only tells where.
+    bool operator==(const DateParserError&) const { return true; }
+};
+
+inline const DateParserError DateParserError::unspportedDateFormat{};
+
+QString describeError(const DateParserError& error);
 
 namespace DateParser {
 

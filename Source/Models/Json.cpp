@@ -6,11 +6,19 @@
 
 namespace quorvex {
 
-QString describeError(JsonError error)
+QString describeError(const JsonError& error)
 {
     constexpr std::array reasons{"a required key is missing", "a required value is null", "a value has the wrong type",
                                  "a value is not valid"};
-    return QString("Unreadable JSON: ") + reasons.at(static_cast<std::size_t>(error));
+    const QString where = error.keyPath.isEmpty() ? QString() : " at " + error.keyPath;
+    return "Unreadable JSON" + where + ": " + reasons.at(static_cast<std::size_t>(error.reason));
+}
+
+QString joinKeyPath(const QString& step, const QString& path)
+{
+    if (path.isEmpty())
+        return step;
+    return path.startsWith('[') ? step + path : step + '.' + path;
 }
 
 std::optional<QJsonObject> parseJsonObject(const QByteArray& text)

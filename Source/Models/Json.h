@@ -5,6 +5,7 @@
 
 #include "Models/DateParser.h"
 
+#include <Quorvex/Error.h>
 #include <Quorvex/OauthServiceProvider.h>
 #include <Quorvex/RawValue.h>
 
@@ -19,10 +20,51 @@
 
 namespace quorvex {
 
-/// Thrown by reading. It never holds any of the JSON's values, which may be secrets.
-enum class JsonError { keyNotFound, valueNotFound, typeMismatch, dataCorrupted };
+/// Thrown by reading. It names the keys on the way to the fault, and never holds any of the JSON's values, which may be
+/// secrets.
+struct JsonError {
+    enum class Reason { keyNotFound, valueNotFound, typeMismatch, dataCorrupted };
 
-QString describeError(JsonError error);
+    Reason reason;
+    /// From the top, as in "process.accounts[2].uid": our own key names and positions. Empty for the top itself.
+    QString keyPath;
+
+    static const JsonError keyNotFound, valueNotFound, typeMismatch, dataCorrupted;
+
+    /// The path only tells where.
+    bool operator==(const JsonError& other) const { return reason == other.reason; }
+};
+
+inline const JsonError JsonError::keyNotFound{Reason::keyNotFound};
+inline const JsonError JsonError::valueNotFound{Reason::valueNotFound};
+inline const JsonError JsonError::typeMismatch{Reason::typeMismatch};
+inline const JsonError JsonError::dataCorrupted{Reason::dataCorrupted};
+
+QString describeError(const JsonError& error);
+
+/// `step` ("key" or "[2]") and then `path`.
+[[nodiscard]] QString joinKeyPath(const QString& step, const QString& path);
+
+/// Calls `read`, and says of what it throws that it lies under `key` (a name, or a position in an array).
+template <class Key, class Read>
+void readUnder(const Key& key, Read&& read)
+{
+    const auto under = [&key](QString& path) {
+        if constexpr (std::is_integral_v<Key>)
+            path = joinKeyPath('[' + QString::number(key) + ']', path);
+        else
+            path = joinKeyPath(QLatin1String(key), path);
+    };
+    try {
+        read();
+    } catch (JsonError& error) {
+        under(error.keyPath);
+        throw;
+    } catch (DateParserError& error) {
+        under(error.keyPath);
+        throw;
+    }
+}
 
 /// The top-level object of `text`, if it is JSON and has one.
 [[nodiscard]] std::optional<QJsonObject> parseJsonObject(const QByteArray& text);
@@ -71,6 +113,30 @@ template <class T>
 QJsonValue writeJson(const std::vector<T>& values);
 template <class T>
 QJsonValue writeJson(const T& value);
+
+/// What `read` returns, or the reading error that it throws.
+template <class Read>
+auto catchingJsonErrors(Read&& read) -> Result<decltype(read())>
+{
+    try {
+        return read();
+    } catch (const DateParserError& error) {
+        return Error(error);
+    } catch (const JsonError& error) {
+        return Error(error);
+    }
+}
+
+/// The value, or the error that `readJson` would throw.
+template <class T>
+Result<T> readJsonResult(const QJsonValue& json)
+{
+    return catchingJsonErrors([&] {
+        T value{};
+        readJson(json, value);
+        return value;
+    });
+}
 
 /// The value, or nothing where `readJson` would throw.
 template <class T>
@@ -122,7 +188,7 @@ public:
     void operator()(const char* key, T& member)
     {
         if (m_isReading)
-            readJson(at(key), member);
+            readUnder(key, [&] { readJson(at(key), member); });
         else
             m_object.insert(QLatin1String(key), writeJson(member)); // Inserting "undefined" inserts nothing.
     }
@@ -143,7 +209,7 @@ public:
     {
         if (!m_isReading)
             return (*this)(key, elements);
-        expectJsonType(at(key), QJsonValue::Array);
+        readUnder(key, [&] { expectJsonType(at(key), QJsonValue::Array); });
         for (const QJsonValue json : at(key).toArray()) {
             if (auto element = tryReadJson<T>(json))
                 elements.push_back(std::move(*element));
@@ -159,7 +225,7 @@ public:
         if (m_isReading)
             (*this)(key, tag);
         if (!(codeCase(key, tag, value, table) || ...))
-            throw JsonError::dataCorrupted;
+            throw JsonError{JsonError::Reason::dataCorrupted, key};
     }
 
 private:
@@ -200,8 +266,9 @@ template <class T>
 void readJson(const QJsonValue& json, std::vector<T>& values)
 {
     expectJsonType(json, QJsonValue::Array);
-    for (const QJsonValue element : json.toArray())
-        readJson(element, values.emplace_back());
+    const QJsonArray array = json.toArray();
+    for (qsizetype index = 0; index < array.size(); ++index)
+        readUnder(index, [&] { readJson(array[index], values.emplace_back()); });
 }
 
 template <class T>

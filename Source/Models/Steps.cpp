@@ -8,7 +8,7 @@ namespace quorvex {
 static void rejectNullOffer(const JsonCoder& json, const char* key)
 {
     if (json.object().value(QLatin1String(key)).isNull())
-        throw JsonError::valueNotFound;
+        throw JsonError{JsonError::Reason::valueNotFound, key};
 }
 
 /// An optional list that the service wraps in an object of its own: {key: {listKey: [...]}}.
@@ -21,7 +21,7 @@ static void codeWrappedList(JsonCoder& json, const char* key, const char* listKe
     json(key, wrapper);
     rejectNullOffer(json, key);
     if (json.isReading() && wrapper)
-        readJson(wrapper->value(listKey), list.emplace());
+        readUnder(key, [&] { readUnder(listKey, [&] { readJson(wrapper->value(listKey), list.emplace()); }); });
 }
 
 static void codeJson(JsonCoder& json, Suggestion& suggestion)

@@ -19,6 +19,14 @@ auto answered(int status, const QString& body)
     return Method::Response::processResponse(rest::HttpResponse{.status = status, .body = jsonBytes(body)});
 }
 
+/// The error of the answer, if it is one, for a table of several methods.
+template <class Method>
+Result<int> failureOfAnswer(int status, const QString& body)
+{
+    const auto answer = answered<Method>(status, body);
+    return answer.isLeft() ? Result<int>(answer.left()) : Result<int>(0);
+}
+
 TEST(Responses, EachAnswerAndErrorReadsExactlyItsKeys)
 {
     const QString process =
@@ -86,9 +94,14 @@ TEST(Responses, TheStatusChoosesHowTheErrorIsRead)
         {500, "{'type':'ServiceUnavailable'}", InternalServerError{InternalServerError::ErrorType::serviceUnavailable}},
         {500, "{'type':'Other'}", unreadable},
     };
+    // Which key broke an error body is another test's business.
+    const auto withoutCause = [](const Error& error) {
+        const auto* decoding = error.as<DecodingError>();
+        return decoding ? Error(DecodingError{decoding->code}).description() : error.description();
+    };
     for (const auto& row : rows) {
         const Error error = answered(row.status, QString("{'error':%1}").arg(row.error)).left();
-        EXPECT_EQ(error.description(), row.expected.description()) << row.error;
+        EXPECT_EQ(withoutCause(error), row.expected.description()) << row.error;
     }
     for (const int status : {201, 204, 302, 404, 429, 502, 503}) {
         const auto answer = answered(status, "{'value':1,'error':{'type':'TechnicalError'}}");
@@ -118,6 +131,53 @@ TEST(Responses, BadInputEndsInOneErrorAndNeverInADefault)
             EXPECT_TRUE(answered(status, body).left().is(DecodingError::invalidErrorFormat));
     }
     EXPECT_TRUE(UnixTime::processResponse(Error(PromiseError::cancel)).left().is(PromiseError::cancel));
+}
+
+TEST(Responses, AFailedDecodeNamesTheKeysOnTheWayAndNoValue)
+{
+    using Code = DecodingError::Code;
+    const QString process = "'process':{'id':'p','expireAt':%1,'addToBackStack':false,'step':%2}";
+    const QString account = "{" + userAccountKeys + "}";
+    const struct {
+        Result<int> (*answer)(int, const QString&);
+        int status;
+        QString body;
+        Code code;
+        const char* where; ///< Empty where no key tells.
+    } rows[] = {
+        {&failureOfAnswer<UnixTime::Method>, 200, "{'value':'secret'}", Code::invalidResponse,
+         "JSON at value: a value has the wrong type"},
+        {&failureOfAnswer<UnixTime::Method>, 200, "{}", Code::invalidResponse,
+         "JSON at value: a required key is missing"},
+        {&failureOfAnswer<UnixTime::Method>, 200, "'secret'", Code::invalidResponse, ""},
+        {&failureOfAnswer<Login::Method>, 200,
+         '{' + process.arg("'secret'", "'EnterIdentifier'") + ",'tmxSessionId':'s'}", Code::invalidResponse,
+         "date at process.expireAt is"},
+        {&failureOfAnswer<Login::Method>, 200, '{' + process.arg(dateAt(1), "['secret']") + ",'tmxSessionId':'s'}",
+         Code::invalidResponse, "JSON at process.step: a value has the wrong type"},
+        {&failureOfAnswer<Account::Method>, 200, account.chopped(2) + ",{'type':'Checkout','title':['secret']}]}",
+         Code::invalidResponse, "JSON at services[1].title: a value has the wrong type"},
+        {&failureOfAnswer<UnixTime::Method>, 200, "{'error':{'type':'TemporaryBanned','bannedUntil':'secret'}}",
+         Code::invalidErrorFormat, "date at error.bannedUntil is"},
+        {&failureOfAnswer<UnixTime::Method>, 400,
+         "{'error':{'type':'IllegalParameters','parameterNames':['a',{'secret':1}]}}", Code::invalidErrorFormat,
+         "JSON at error.parameterNames[1]: a value has the wrong type"},
+        {&failureOfAnswer<UnixTime::Method>, 401, "{'error':{'type':'secret'}}", Code::invalidErrorFormat,
+         "JSON at error.type: a value is not valid"},
+        {&failureOfAnswer<UnixTime::Method>, 500, "{'error':'secret'}", Code::invalidErrorFormat,
+         "JSON at error: a value has the wrong type"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.body.toStdString());
+        const Result<int> failure = row.answer(row.status, row.body);
+        ASSERT_TRUE(failure.isLeft());
+        const Error& error = failure.left();
+        ASSERT_TRUE(error.as<DecodingError>());
+        EXPECT_EQ(error.as<DecodingError>()->code, row.code);
+        EXPECT_EQ(error.as<DecodingError>()->cause.has_value(), *row.where != '\0');
+        EXPECT_THAT(error.description().toStdString(), testing::HasSubstr(row.where));
+        EXPECT_FALSE(error.description().contains("secret"));
+    }
 }
 
 template <class Method>

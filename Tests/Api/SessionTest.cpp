@@ -106,18 +106,28 @@ TEST_F(ApiSession, TheLogNamesTheCallAndHoldsNoSecret)
         const std::lock_guard lock(mutex);
         lines << QString(in.category) + ": " + line;
     });
-    answerNext("/enter-password", 200, R"({"accessToken":"secret"})", 2);
+    answerNext("/enter-password", 200, R"({"accessToken":"secret"})", 3);
     for (const bool isEnabled : {false, true}) {
         config.loggingEnabled = isEnabled;
         for (const char* credential : {"secret", "secret\n"})
             outcomeOf(sendRaw(config, LoginEnterPassword::Method{credential, "p", {"secret"}}.apiMethod()));
     }
+    const auto session = ApiSessionFactory::makeSession(config);
+    outcomeOf(session->perform(LoginEnterPassword::Method{"secret", "p", {"secret"}}).responsePromise());
+    sandbox.script({.answer = sandbox::Answer{200, "secret"},
+                    .flood = sandbox::Flood{sandbox::Flood::Kind::ChunkedBody, 2 * rest::defaultMaximumBodySize}});
+    outcomeOf(sendRaw(config, readTime));
     qInstallMessageHandler(usualHandler);
 
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_THAT(lines[0].toStdString(),
-                testing::MatchesRegex("ru.zel.sdk.auth.API Session: POST https://" + sandbox.host()
-                                      + R"(/api/varur/v1/login/p/enter-password -> 200 \([0-9]+ ms\))"));
+    ASSERT_EQ(lines.size(), 4);
+    const std::string call = "ru.zel.sdk.auth.API Session: (POST|GET) https://" + sandbox.host() + "/api/varur/v1/";
+    EXPECT_THAT(lines[0].toStdString(), testing::MatchesRegex(call + R"(login/p/enter-password -> 200 \([0-9]+ ms\))"));
+    // What the answer was read as, and where it broke.
+    EXPECT_THAT(
+        lines[2].toStdString(),
+        testing::MatchesRegex(call + R"(login/p/enter-password -> 200: The answer is not what the method )"
+                              + R"(expects \(Unreadable JSON at process: a required key is missing\) \([0-9]+ ms\))"));
+    EXPECT_THAT(lines[3].toStdString(), testing::MatchesRegex(call + R"(unix-time -> .*too large \([0-9]+ ms\))"));
     EXPECT_FALSE(lines.join(' ').contains("secret"));
 }
 

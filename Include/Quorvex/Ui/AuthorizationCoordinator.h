@@ -36,6 +36,8 @@ public:
     virtual void authorizationCoordinatorDidAcquireAuthorizationToken(AuthorizationCoordinator& coordinator,
                                                                       const AuthorizationResult& result) = 0;
     virtual void authorizationCoordinatorDidCancel(AuthorizationCoordinator& coordinator) = 0;
+    /// A `ProcessCoordinatorError` (`internal` or `unsupportedStep`), or a failed request: a `TransportError`, a
+    /// `QuorvexError`, an `UnauthorizedError` or an error of the service's other answers (see `Error`).
     virtual void authorizationCoordinatorDidFailureWith(AuthorizationCoordinator& coordinator, const Error& error) = 0;
     /// The user has set a new password and is not signed in yet. Usually the host starts a new sign-in.
     virtual void authorizationCoordinatorDidRecoverPassword(AuthorizationCoordinator& coordinator) = 0;
@@ -43,6 +45,7 @@ public:
     // The answers to `prepareProcess`, for a host that calls it.
 
     virtual void authorizationCoordinatorDidPrepareProcess(AuthorizationCoordinator&) {}
+    /// `ProcessCoordinatorError::alreadyStarted`, or a failed request as for a failure.
     virtual void authorizationCoordinatorDidFailPrepareProcessWithError(AuthorizationCoordinator&, const Error&) {}
 
     // The outside providers. Call a completion once, on the main thread, at any time.

@@ -24,11 +24,14 @@ public:
     /// The user has set a new password from inside the flow, and the e-mail is unchanged.
     virtual void changeEmailCoordinatorDidRecoverPassword(ChangeEmailCoordinator& coordinator) = 0;
     virtual void changeEmailCoordinatorDidCancel(ChangeEmailCoordinator& coordinator) = 0;
+    /// A `ProcessCoordinatorError` (`internal` or `unsupportedStep`), or a failed request: a `TransportError`, a
+    /// `QuorvexError`, an `UnauthorizedError` or an error of the service's other answers (see `Error`).
     virtual void changeEmailCoordinatorDidFailureWith(ChangeEmailCoordinator& coordinator, const Error& error) = 0;
 
     // The answers to `prepareProcess`, for a host that calls it.
 
     virtual void changeEmailCoordinatorDidPrepareProcess(ChangeEmailCoordinator&) {}
+    /// `ProcessCoordinatorError::alreadyStarted`, or a failed request as for a failure.
     virtual void changeEmailCoordinatorDidFailPrepareProcessWithError(ChangeEmailCoordinator&, const Error&) {}
 };
 

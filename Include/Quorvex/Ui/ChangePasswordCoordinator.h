@@ -24,12 +24,15 @@ public:
     /// The user does not know the present password. Usually the host runs a `PasswordRecoveryCoordinator` next.
     virtual void changePasswordCoordinatorDidRequirePasswordRecovery(ChangePasswordCoordinator& coordinator) = 0;
     virtual void changePasswordCoordinatorDidCancel(ChangePasswordCoordinator& coordinator) = 0;
+    /// A `ProcessCoordinatorError` (`internal` or `unsupportedStep`), or a failed request: a `TransportError`, a
+    /// `QuorvexError`, an `UnauthorizedError` or an error of the service's other answers (see `Error`).
     virtual void changePasswordCoordinatorDidFailureWith(ChangePasswordCoordinator& coordinator,
                                                          const Error& error) = 0;
 
     // The answers to `prepareProcess`, for a host that calls it.
 
     virtual void changePasswordCoordinatorDidPrepareProcess(ChangePasswordCoordinator&) {}
+    /// `ProcessCoordinatorError::alreadyStarted`, or a failed request as for a failure.
     virtual void changePasswordCoordinatorDidFailPrepareProcessWith(ChangePasswordCoordinator&, const Error&) {}
 };
 

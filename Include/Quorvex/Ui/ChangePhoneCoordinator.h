@@ -23,11 +23,14 @@ public:
     virtual void changePhoneCoordinatorDidSuccessWith(ChangePhoneCoordinator& coordinator,
                                                       const UserAccount& account) = 0;
     virtual void changePhoneCoordinatorDidCancel(ChangePhoneCoordinator& coordinator) = 0;
+    /// A `ProcessCoordinatorError` (`internal` or `unsupportedStep`), or a failed request: a `TransportError`, a
+    /// `QuorvexError`, an `UnauthorizedError` or an error of the service's other answers (see `Error`).
     virtual void changePhoneCoordinatorDidFailureWith(ChangePhoneCoordinator& coordinator, const Error& error) = 0;
 
     // The answers to `prepareProcess`, for a host that calls it.
 
     virtual void changePhoneCoordinatorDidPrepareProcess(ChangePhoneCoordinator&) {}
+    /// `ProcessCoordinatorError::alreadyStarted`, or a failed request as for a failure.
     virtual void changePhoneCoordinatorDidFailPrepareProcessWithError(ChangePhoneCoordinator&, const Error&) {}
 };
 

@@ -22,12 +22,15 @@ public:
     /// There is no account to recover, and the user wants to create one.
     virtual void passwordRecoveryCoordinatorDidRequireEnrollment(PasswordRecoveryCoordinator& coordinator) = 0;
     virtual void passwordRecoveryCoordinatorDidCancel(PasswordRecoveryCoordinator& coordinator) = 0;
+    /// A `ProcessCoordinatorError` (`internal` or `unsupportedStep`), or a failed request: a `TransportError`, a
+    /// `QuorvexError`, an `UnauthorizedError` or an error of the service's other answers (see `Error`).
     virtual void passwordRecoveryCoordinatorDidFailureWith(PasswordRecoveryCoordinator& coordinator,
                                                            const Error& error) = 0;
 
     // The answers to `prepareProcess`, for a host that calls it.
 
     virtual void passwordRecoveryCoordinatorDidPrepareProcess(PasswordRecoveryCoordinator&) {}
+    /// `ProcessCoordinatorError::alreadyStarted`, or a failed request as for a failure.
     virtual void passwordRecoveryCoordinatorDidFailPrepareProcessWithError(PasswordRecoveryCoordinator&, const Error&)
     {
     }

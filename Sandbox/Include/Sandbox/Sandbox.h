@@ -115,6 +115,21 @@ enum class Delivery {
     Never,  ///< The connection stays open and silent.
 };
 
+/// An answer that seems to have no end, for a client that must stop reading in time. It starts with the answer's
+/// body and goes on with filler; after `bytes` it does end as its kind says, so that a client that never stops
+/// still gets a whole answer and no test runs for ever. The connection closes after it.
+struct Flood {
+    enum class Kind {
+        DeclaredBody,   ///< "Content-Length" announces all `bytes` before they come.
+        ChunkedBody,    ///< Chunks of 64 KiB, and the last chunk after `bytes`.
+        BodyUntilClose, ///< No length: the body ends with the connection.
+        Headers,        ///< Header lines of 1 KiB until `bytes`, then an empty body.
+    };
+
+    Kind kind;
+    size_t bytes;
+};
+
 /// What to do with a coming request in place of the usual. It goes before routing and authorization.
 struct Script {
     std::string pathSuffix;       ///< Only requests whose undecoded path ends in this count; empty matches all.
@@ -124,6 +139,7 @@ struct Script {
     bool hold = false;            ///< The request waits until `Sandbox::release`.
     std::chrono::milliseconds delay{0};
     Delivery delivery = Delivery::Whole;
+    std::optional<Flood> flood; ///< Sent in place of the answer's own framing; the status is the answer's, or 200.
 };
 
 enum class ScriptId : size_t {};
@@ -195,6 +211,10 @@ public:
     void clearRequests();
     /// How many connections have been accepted, whether or not their TLS handshake went through.
     int connectionCount() const;
+    /// The bytes of floods sent so far, TLS not counted.
+    size_t floodedBytes() const;
+    /// How many floods have ended, by their client's hanging up or by their end.
+    int endedFloodCount() const;
 
 private:
     struct Private;

@@ -15,7 +15,7 @@ void codeTypeAlone(JsonCoder& json, Enum& error)
     json("type", type);
     const std::optional<Enum> known = fromRawValue<Enum>(type);
     if (!known)
-        throw JsonError::dataCorrupted;
+        throw JsonError{JsonError::Reason::dataCorrupted, "type"};
     error = *known;
 }
 
@@ -87,11 +87,12 @@ QString describeError(const InternalServerError& error)
     return "The service failed: " + rawValue(error.type);
 }
 
-QString describeError(DecodingError error)
+QString describeError(const DecodingError& error)
 {
     constexpr std::array reasons{"The answer has an unsupported status", "The answer is not what the method expects",
                                  "The answer holds an unreadable error"};
-    return reasons.at(static_cast<std::size_t>(error));
+    const QString reason = reasons.at(static_cast<std::size_t>(error.code));
+    return error.cause ? reason + " (" + error.cause->description() + ')' : reason;
 }
 
 QString describeError(QuorvexError error)

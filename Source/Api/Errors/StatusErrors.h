@@ -51,11 +51,27 @@ struct InternalServerError {
     std::optional<QString> description;
 };
 
-enum class DecodingError {
-    unsupportedStatusCode, ///< The status is none of 200, 202, 400, 401, 403 and 500.
-    invalidResponse,       ///< A 200 answer is neither the expected value nor an error.
-    invalidErrorFormat,    ///< An error body is not the error of its status.
+struct DecodingError {
+    enum class Code {
+        unsupportedStatusCode, ///< The status is none of 200, 202, 400, 401, 403 and 500.
+        invalidResponse,       ///< A 200 answer is neither the expected value nor an error.
+        invalidErrorFormat,    ///< An error body is not the error of its status.
+    };
+
+    Code code;
+    /// Why the body could not be read, where a key told: a `JsonError` or a `DateParserError`, whose path leads from
+    /// the top of the body to the fault. It names keys, never values.
+    std::optional<Error> cause;
+
+    static const DecodingError unsupportedStatusCode, invalidResponse, invalidErrorFormat;
+
+    /// The cause only explains.
+    bool operator==(const DecodingError& other) const { return code == other.code; }
 };
+
+inline const DecodingError DecodingError::unsupportedStatusCode{Code::unsupportedStatusCode};
+inline const DecodingError DecodingError::invalidResponse{Code::invalidResponse};
+inline const DecodingError DecodingError::invalidErrorFormat{Code::invalidErrorFormat};
 
 constexpr auto rawValues(AcceptedError::ErrorType)
 {
@@ -87,7 +103,7 @@ QString describeError(const AcceptedError& error);
 QString describeError(const BadRequestError& error);
 QString describeError(ForbiddenError error);
 QString describeError(const InternalServerError& error);
-QString describeError(DecodingError error);
+QString describeError(const DecodingError& error);
 
 /// Whether the service refused a value that the request carried.
 [[nodiscard]] bool isIllegalParameters(const Error& error);

@@ -6,18 +6,25 @@
 namespace quorvex {
 namespace {
 
+/// Reads the body's "error", whose keys the cause of a failure names from the top of the body.
 template <class TypedError>
 Error readError(const QJsonValue& json)
 {
-    const std::optional<TypedError> error = tryReadJson<TypedError>(json);
-    return error ? Error(*error) : Error(DecodingError::invalidErrorFormat);
+    const Result<TypedError> error = catchingJsonErrors([&] {
+        TypedError read{};
+        readUnder("error", [&] { readJson(json, read); });
+        return read;
+    });
+    return error.isRight() ? Error(error.right())
+                           : DecodingError{DecodingError::Code::invalidErrorFormat, error.left()};
 }
 
-Error errorOfStatus(int status, const QJsonValue& json)
+Error errorOfStatus(int status, const QJsonValue& json, const std::optional<Error>& valueFailure)
 {
     switch (status) {
     case 200:
-        return json.isObject() ? readError<ProcessError>(json) : DecodingError::invalidResponse;
+        return json.isObject() ? readError<ProcessError>(json)
+                               : DecodingError{DecodingError::Code::invalidResponse, valueFailure};
     case 202:
         return readError<AcceptedError>(json);
     case 400:
@@ -46,9 +53,10 @@ std::optional<QuorvexError> makeQuorvexError(const Error& error)
 
 } // namespace
 
-Error makeAuthCenterApiError(int status, const std::optional<QJsonObject>& body)
+Error makeAuthCenterApiError(int status, const std::optional<QJsonObject>& body,
+                             const std::optional<Error>& valueFailure)
 {
-    const Error error = errorOfStatus(status, body ? body->value("error") : QJsonValue());
+    const Error error = errorOfStatus(status, body ? body->value("error") : QJsonValue(), valueFailure);
     const std::optional<QuorvexError> lostAuthorization = makeQuorvexError(error);
     return lostAuthorization ? Error(*lostAuthorization) : error;
 }

@@ -7,8 +7,10 @@
 
 namespace quorvex {
 
-/// The one typed error of an answer that is not the expected value. `body` is its top-level object, if it has one.
-[[nodiscard]] Error makeAuthCenterApiError(int status, const std::optional<QJsonObject>& body);
+/// The one typed error of an answer that is not the expected value. `body` is its top-level object, if it has one;
+/// `valueFailure`, why it is not the value, if it was read as one.
+[[nodiscard]] Error makeAuthCenterApiError(int status, const std::optional<QJsonObject>& body,
+                                           const std::optional<Error>& valueFailure = std::nullopt);
 
 /// The base of every response type, and the one place where an answer becomes a value or an error.
 template <class Self>
@@ -22,11 +24,10 @@ struct AuthCenterApiResponse {
             return exchange.left();
         const rest::HttpResponse& response = exchange.right();
         const std::optional<QJsonObject> body = parseJsonObject(response.body);
-        if (response.status == 200 && body) {
-            if (std::optional<Self> value = tryReadJson<Self>(*body))
-                return std::move(*value);
-        }
-        return makeAuthCenterApiError(response.status, body);
+        if (response.status != 200 || !body)
+            return makeAuthCenterApiError(response.status, body);
+        Result<Self> value = readJsonResult<Self>(*body);
+        return value.isRight() ? value : makeAuthCenterApiError(response.status, body, value.left());
     }
 };
 

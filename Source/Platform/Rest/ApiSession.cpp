@@ -4,8 +4,6 @@
 
 #include <Quorvex/TransportError.h>
 
-#include <QElapsedTimer>
-
 namespace quorvex::rest {
 namespace {
 
@@ -14,22 +12,22 @@ Error invalidRequest(const QString& why)
     return TransportError{TransportError::Code::invalidRequest, why};
 }
 
-/// Sends the request, and logs its outcome before the caller hears of it.
-Promise<HttpResponse> sendLogged(const HttpRequest& request, const std::shared_ptr<const Logger>& logger)
+} // namespace
+
+CallLog::CallLog(std::shared_ptr<const Logger> logger, const HttpRequest& request)
+    : m_logger(std::move(logger))
+    , m_call(verbOf(request.method) + ' ' + request.url.toEncoded())
 {
-    QElapsedTimer clock;
-    clock.start();
-    const QString call = verbOf(request.method) + ' ' + request.url.toEncoded();
-    Promise<HttpResponse> logged;
-    send(request).always([=](const Result<HttpResponse>& result) {
-        const QString outcome = result.isRight() ? QString::number(result.right().status) : result.left().description();
-        logger->log(call + " -> " + outcome + " (" + QString::number(clock.elapsed()) + " ms)");
-        logged.resolve(result);
-    });
-    return logged;
+    m_clock.start();
 }
 
-} // namespace
+void CallLog::write(const Result<HttpResponse>& exchange, const Error* failure) const
+{
+    QString outcome = exchange.isRight() ? QString::number(exchange.right().status) : exchange.left().description();
+    if (exchange.isRight() && failure)
+        outcome += ": " + failure->description();
+    m_logger->log(m_call + " -> " + outcome + " (" + QString::number(m_clock.elapsed()) + " ms)");
+}
 
 QString describeError(const HostProviderError& error)
 {
@@ -44,7 +42,7 @@ ApiSession::ApiSession(std::shared_ptr<const HostProvider> hostProvider, Session
 {
 }
 
-Promise<HttpResponse> ApiSession::exchange(const ApiMethod& apiMethod) const
+Promise<HttpResponse> ApiSession::exchange(const ApiMethod& apiMethod, std::shared_ptr<const CallLog>& log) const
 {
     const Result<QUrl> url = urlOf(apiMethod);
     if (url.isLeft())
@@ -60,7 +58,9 @@ Promise<HttpResponse> ApiSession::exchange(const ApiMethod& apiMethod) const
         request.headers.insert("Content-Type", "application/json");
         request.body = apiMethod.parameters.toJson(QJsonDocument::Compact);
     }
-    return m_logger ? sendLogged(request, m_logger) : send(request);
+    if (m_logger)
+        log = std::make_shared<const CallLog>(m_logger, request);
+    return send(request);
 }
 
 Result<QUrl> ApiSession::urlOf(const ApiMethod& apiMethod) const

@@ -99,6 +99,34 @@ bool hasWholeAnswer(const QNetworkReply& reply)
            && (error == QNetworkReply::NoError || isAboutStatus);
 }
 
+Error tooLarge(const char* part)
+{
+    return TransportError{TransportError::Code::tooLarge, QString("the answer's %1 is too large").arg(part)};
+}
+
+/// Qt reads a head whole, whatever its size. Of one with 100 fields or more it drops every header and keeps the status;
+/// since every server sends some header, none at all means that.
+bool hasHeadTooLarge(const QNetworkReply& reply)
+{
+    qint64 size = 0;
+    for (const auto& [name, value] : reply.rawHeaderPairs())
+        size += name.size() + value.size();
+    return size > maximumHeadSize || reply.rawHeaderPairs().isEmpty();
+}
+
+/// The limit that the answer so far has passed, if any.
+std::optional<Error> sizeFailure(const QNetworkReply& reply, qint64 maximumBodySize)
+{
+    if (!reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        return std::nullopt;
+    if (hasHeadTooLarge(reply))
+        return tooLarge("head");
+    const QVariant declared = reply.header(QNetworkRequest::ContentLengthHeader);
+    if (declared.toLongLong() > maximumBodySize || reply.bytesAvailable() > maximumBodySize)
+        return tooLarge("body");
+    return std::nullopt;
+}
+
 Result<HttpResponse> readAnswer(QNetworkReply& reply)
 {
     if (!hasWholeAnswer(reply)) {
@@ -161,6 +189,8 @@ void Connection::transmit()
     m_reply = m_request.method == HttpMethod::post ? m_manager.post(request, m_request.body)
                                                    : m_manager.sendCustomRequest(request, verbOf(m_request.method));
     connect(m_reply, &QNetworkReply::finished, this, &Connection::didFinishReply);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &Connection::checkSize);
+    connect(m_reply, &QNetworkReply::readyRead, this, &Connection::checkSize);
     m_hasShakenHands = false;
     connect(m_reply, &QNetworkReply::encrypted, this, &Connection::didShakeHands);
     if (!m_hasHandler)
@@ -228,7 +258,14 @@ void Connection::dropReply()
 
 void Connection::didFinishReply()
 {
-    complete(readAnswer(*m_reply));
+    const std::optional<Error> tooLarge = sizeFailure(*m_reply, m_request.maximumBodySize);
+    complete(tooLarge ? Result<HttpResponse>(*tooLarge) : readAnswer(*m_reply));
+}
+
+void Connection::checkSize()
+{
+    if (const std::optional<Error> tooLarge = sizeFailure(*m_reply, m_request.maximumBodySize))
+        complete(*tooLarge);
 }
 
 void Connection::refuseServer()

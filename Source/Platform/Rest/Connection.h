@@ -40,6 +40,8 @@ private:
     void didAnswerLate(bool isTrusted, const QList<QSslCertificate>& chain);
     void dropReply();
     void didFinishReply();
+    /// Refuses an answer as soon as it passes a limit, before more of it is read.
+    void checkSize();
     void refuseServer();
     void complete(const Result<HttpResponse>& result);
 

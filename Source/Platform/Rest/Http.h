@@ -22,6 +22,12 @@ using Headers = QMap<QString, QString>;
 
 inline constexpr std::chrono::seconds defaultRequestTimeout{60};
 
+/// An answer of the identity service holds a few KiB; this is a thousand times as much.
+inline constexpr qint64 defaultMaximumBodySize = qint64(4) << 20;
+
+/// The names and values of an answer's headers, together, may hold this much.
+inline constexpr qint64 maximumHeadSize = qint64(64) << 10;
+
 struct HttpRequest {
     HttpMethod method = HttpMethod::get;
     QUrl url;
@@ -30,6 +36,8 @@ struct HttpRequest {
     /// For the whole exchange, waiting for a connection and for the challenge handler included.
     std::chrono::milliseconds timeout = defaultRequestTimeout;
     AuthenticationChallengeHandler challengeHandler;
+    /// Decompressed. An answer that announces or brings more fails as soon as it does, and the rest is not read.
+    qint64 maximumBodySize = defaultMaximumBodySize;
 };
 
 /// A whole answer, of any status.

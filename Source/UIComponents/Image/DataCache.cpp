@@ -15,6 +15,12 @@ namespace {
 constexpr QLatin1String dataKey("data");
 constexpr QLatin1String expiresKey("expires");
 
+/// What a file holds besides the item's data.
+constexpr qint64 archiveOverhead = 64;
+
+constexpr auto privateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr auto privateFile = QFile::ReadOwner | QFile::WriteOwner;
+
 QByteArray archive(const DataCacheItem& item)
 {
     const double seconds = static_cast<double>(item.expires.toMSecsSinceEpoch()) / 1000;
@@ -40,18 +46,20 @@ QString cacheFileName(const QString& key)
 
 } // namespace
 
-DataCache::DataCache(QString directory)
+DataCache::DataCache(QString directory, DataCacheLimits limits)
     : m_directory(std::move(directory))
+    , m_limits(limits)
 {
 }
 
-std::optional<DataCache> DataCache::open()
+std::optional<DataCache> DataCache::open(DataCacheLimits limits)
 {
     const QString caches = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     const QString directory = caches + "/ru.zel.auth.DownloadedDataCache";
-    if (caches.isEmpty() || !QDir().mkpath(directory))
+    // The pictures are the user's own; a folder from before they were kept private becomes private too.
+    if (caches.isEmpty() || !QDir().mkpath(directory) || !QFile::setPermissions(directory, privateFolder))
         return std::nullopt;
-    return DataCache(directory);
+    return DataCache(directory, limits);
 }
 
 std::optional<DataCacheItem> DataCache::getItem(const QString& key) const
@@ -59,19 +67,36 @@ std::optional<DataCacheItem> DataCache::getItem(const QString& key) const
     QFile file(pathOf(key));
     if (!file.exists())
         return std::nullopt;
-    auto item = file.open(QIODevice::ReadOnly) ? unarchive(file.readAll()) : std::nullopt;
+    const bool isReadable = file.size() <= m_limits.item + archiveOverhead && file.open(QIODevice::ReadOnly);
+    auto item = isReadable ? unarchive(file.readAll()) : std::nullopt;
     if (!item)
         file.remove();
+    else
+        file.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
     return item;
 }
 
 void DataCache::setItem(const DataCacheItem& item, const QString& key) const
 {
+    if (item.data.size() > m_limits.item)
+        return;
     QSaveFile file(pathOf(key));
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(privateFile))
         return;
     file.write(archive(item));
-    file.commit();
+    if (file.commit())
+        dropLeastRecentlyUsed();
+}
+
+void DataCache::dropLeastRecentlyUsed() const
+{
+    qint64 kept = 0;
+    // Newest first: a file's time is its last use.
+    for (const QFileInfo& file : QDir(m_directory).entryInfoList(QDir::Files, QDir::Time)) {
+        kept += file.size();
+        if (kept > m_limits.total)
+            QFile::remove(file.filePath());
+    }
 }
 
 void DataCache::removeItem(const QString& key) const

@@ -15,25 +15,38 @@ struct DataCacheItem {
     bool operator==(const DataCacheItem&) const = default;
 };
 
-/// Downloaded bytes on disk, one file for each key. It evicts nothing and reports no failure.
-/// Any number of threads and caches may work on one directory.
+/// The largest picture that is downloaded, and so the largest item that the cache keeps.
+inline constexpr qint64 maximumPictureSize = qint64(8) << 20;
+
+/// The bytes that the cache keeps, of one item and of all.
+struct DataCacheLimits {
+    qint64 item = maximumPictureSize;
+    qint64 total = qint64(64) << 20;
+};
+
+/// Downloaded bytes on disk, one file for each key, which only the user may read. It reports no failure.
+/// Any number of threads and caches may work on one directory; each keeps to its own limits.
 class DataCache {
 public:
     /// The cache in the user's caches directory. Absent if its directory cannot be made.
-    [[nodiscard]] static std::optional<DataCache> open();
+    [[nodiscard]] static std::optional<DataCache> open(DataCacheLimits limits = {});
 
-    /// The item, stale or not. A damaged file is a miss, and is deleted.
+    /// The item, stale or not, which counts as used. A damaged file is a miss, and is deleted; so is one larger than
+    /// an item may be, unread.
     [[nodiscard]] std::optional<DataCacheItem> getItem(const QString& key) const;
+    /// Keeps the item unless it passes the limit of one, and then drops the least recently used until all fit.
     void setItem(const DataCacheItem& item, const QString& key) const;
     void removeItem(const QString& key) const;
     void removeAll() const;
 
 private:
-    explicit DataCache(QString directory);
+    DataCache(QString directory, DataCacheLimits limits);
 
     [[nodiscard]] QString pathOf(const QString& key) const;
+    void dropLeastRecentlyUsed() const;
 
     QString m_directory;
+    DataCacheLimits m_limits;
 };
 
 } // namespace quorvex

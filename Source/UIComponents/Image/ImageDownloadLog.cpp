@@ -14,11 +14,22 @@ QString reasonPhrase(int status)
     return classes.value(status / 100 - 1, "unknown");
 }
 
+/// A log entry shows this much of a body.
+constexpr qsizetype mostLoggedBytes = 1024;
+
+/// The body as text, if it is some, or else its size; of a longer body, its start and its size.
 QString describeBody(const QByteArray& body)
 {
+    qsizetype shown = std::min(body.size(), mostLoggedBytes);
+    // Not in the middle of a character, whose last three bytes at most are continuation bytes 10xxxxxx.
+    for (int step = 0; step < 3 && shown < body.size() && (body[shown] & 0xC0) == 0x80; ++step)
+        --shown;
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder(body);
-    return decoder.hasError() ? QString("%1 bytes").arg(body.size()) : text;
+    const QString text = decoder(body.first(shown));
+    const QString size = QString("%1 bytes").arg(body.size());
+    if (decoder.hasError())
+        return size;
+    return shown < body.size() ? text + "\n(" + size + " in all)" : text;
 }
 
 QStringList describeResponse(const rest::HttpResponse& response)

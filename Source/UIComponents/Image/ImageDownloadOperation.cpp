@@ -94,7 +94,8 @@ Promise<rest::HttpResponse> ImageDownloadOperation::get(const QUrl& url, QDeadli
     // The transport refuses all but http(s), and so does each step of a redirect.
     const Answer answer = rest::send({.url = url,
                                       .timeout = std::chrono::milliseconds(deadline.remainingTime()),
-                                      .challengeHandler = challengeHandlerFor(url)});
+                                      .challengeHandler = challengeHandlerFor(url),
+                                      .maximumBodySize = maximumPictureSize});
     return answer.flatMap(
         [self = shared_from_this(), url, deadline, redirectsLeft](const rest::HttpResponse& response) {
             if (!isRedirect(response))

@@ -290,6 +290,47 @@ TEST_F(Transport, ABrokenAnswerIsOneErrorAndTheNextCallWorks)
     EXPECT_EQ(failureOf(send()), Code::connectionFailed);
 }
 
+TEST_F(Transport, AnAnswerPastItsLimitIsRefusedBeforeMoreOfItIsRead)
+{
+    using Kind = sandbox::Flood::Kind;
+    constexpr size_t limit = rest::defaultMaximumBodySize;
+    constexpr size_t flood = 16 * limit;
+    const struct {
+        Kind kind;
+        size_t bytes;
+        bool isRefused;
+    } rows[] = {
+        {Kind::DeclaredBody, limit, false},   {Kind::ChunkedBody, limit, false},
+        {Kind::BodyUntilClose, limit, false}, {Kind::DeclaredBody, limit + 1, true},
+        {Kind::ChunkedBody, limit + 1, true}, {Kind::BodyUntilClose, limit + 1, true},
+        {Kind::DeclaredBody, flood, true},    {Kind::ChunkedBody, flood, true},
+        {Kind::BodyUntilClose, flood, true},  {Kind::Headers, 63 * 1024, false},
+        {Kind::Headers, 70 * 1024, true},     {Kind::Headers, 1 << 20, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "kind " << int(row.kind) << ", " << row.bytes << " bytes");
+        const size_t sentBefore = sandbox.floodedBytes();
+        const int endedBefore = sandbox.endedFloodCount();
+        sandbox.script({.flood = sandbox::Flood{row.kind, row.bytes}});
+
+        const auto outcome = outcomeOf(send(HttpMethod::post));
+
+        ASSERT_EQ(outcome.isLeft(), row.isRefused);
+        if (row.isRefused) {
+            EXPECT_EQ(outcome.left().as<TransportError>()->code, Code::tooLarge);
+            EXPECT_THAT(outcome.left().description().toStdString(), testing::HasSubstr("too large"));
+        } else {
+            EXPECT_EQ(size_t(outcome.right().body.size()), row.kind == Kind::Headers ? 0 : row.bytes);
+        }
+        // The client hangs up at once: what was sent meanwhile is what the sockets hold.
+        ASSERT_TRUE(waitUntil([&] { return sandbox.endedFloodCount() > endedBefore; }));
+        if (row.bytes == flood) {
+            EXPECT_LT(sandbox.floodedBytes() - sentBefore, flood / 2);
+        }
+    }
+    EXPECT_EQ(valueOf(send()).status, 200);
+}
+
 TEST_F(Transport, APostIsRepeatedOnlyWhenAKeptConnectionTurnsOutStale)
 {
     letSystemTrustServer();

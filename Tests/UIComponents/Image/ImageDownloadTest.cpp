@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 namespace quorvex::test {
 namespace {
 
@@ -21,6 +23,22 @@ QByteArray pngOfWidth(int width)
     QBuffer buffer;
     image.save(&buffer, "png");
     return buffer.data();
+}
+
+QString cacheFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/ru.zel.auth.DownloadedDataCache";
+}
+
+QString cachePathOf(const QString& key)
+{
+    return cacheFolder() + '/' + QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+int modeOf(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 0777) : -1;
 }
 
 class ImageDownloadTest : public SandboxTest {
@@ -85,8 +103,7 @@ TEST_F(ImageDownloadTest, AnswersWithAStaleImageAtOnceAndRefreshesIt)
 TEST_F(ImageDownloadTest, TakesADamagedEntryForAMiss)
 {
     const QString key = addressOf("a");
-    QFile file(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/ru.zel.auth.DownloadedDataCache/"
-               + QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex());
+    QFile file(cachePathOf(key));
     const auto cbor = [](const QCborMap& map) { return map.toCborValue().toCbor(); };
     const QByteArray whole = cbor({{"data", pngOfWidth(1)}, {"expires", 4e9}});
     for (const QByteArray& damaged :
@@ -103,6 +120,55 @@ TEST_F(ImageDownloadTest, TakesADamagedEntryForAMiss)
     cache.setItem(noImage, key);
     EXPECT_EQ(cache.getItem(key), noImage);
     EXPECT_FALSE(valueOf(fetch("a")).isNull());
+}
+
+TEST_F(ImageDownloadTest, KeepsPrivatelyWhatItsLimitsAllowDroppingTheLeastRecentlyUsed)
+{
+    QFile::setPermissions(cacheFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther);
+    const DataCache small = DataCache::open({.item = 1000, .total = 3000}).value();
+    EXPECT_EQ(modeOf(cacheFolder()), 0700);
+    const auto item = [](qsizetype size) { return DataCacheItem{QByteArray(size, 'p'), QDateTime::currentDateTime()}; };
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const auto& [key, hoursSinceUse] : {std::pair{"a", 3}, {"b", 2}, {"c", 1}}) {
+        small.setItem(item(900), key);
+        EXPECT_EQ(modeOf(cachePathOf(key)), 0600);
+        QFile file(cachePathOf(key));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(now.addSecs(-3600 * hoursSinceUse), QFileDevice::FileModificationTime);
+    }
+
+    ASSERT_TRUE(small.getItem("a"));
+    small.setItem(item(900), "d");
+    small.setItem(item(1001), "too large");
+    for (const auto& [key, isKept] : std::vector<std::pair<QString, bool>>{
+             {"a", true}, {"b", false}, {"c", true}, {"d", true}, {"too large", false}})
+        EXPECT_EQ(small.getItem(key).has_value(), isKept) << key.toStdString();
+
+    // A file that no item could have made is not read, but dropped.
+    cache.setItem(item(2000), "planted");
+    EXPECT_TRUE(QFile::exists(cachePathOf("planted")));
+    EXPECT_FALSE(small.getItem("planted"));
+    EXPECT_FALSE(QFile::exists(cachePathOf("planted")));
+}
+
+TEST_F(ImageDownloadTest, RefusesAPictureLargerThanItsLimitAndKeepsNothingOfIt)
+{
+    using Kind = sandbox::Flood::Kind;
+    const std::string png = pngOfWidth(3).toStdString();
+    const size_t limit = maximumPictureSize;
+    sandbox.script({.pathSuffix = "/padded",
+                    .answer = sandbox::Answer{200, png},
+                    .flood = sandbox::Flood{Kind::DeclaredBody, limit}});
+    EXPECT_EQ(valueOf(fetch("padded")).width(), 3);
+
+    for (const Kind kind : {Kind::DeclaredBody, Kind::ChunkedBody, Kind::BodyUntilClose}) {
+        sandbox.script(
+            {.pathSuffix = "/huge", .answer = sandbox::Answer{200, png}, .flood = sandbox::Flood{kind, 8 * limit}});
+        const Error error = errorOf(fetch("huge"));
+        ASSERT_TRUE(error.as<TransportError>()) << int(kind);
+        EXPECT_EQ(error.as<TransportError>()->code, TransportError::Code::tooLarge);
+        EXPECT_FALSE(cache.getItem(addressOf("huge")));
+    }
 }
 
 TEST_F(ImageDownloadTest, FollowsRedirectsToWebAddressesAndTrustsOnlyTheIdentityService)
@@ -145,6 +211,21 @@ TEST_F(ImageDownloadTest, LogsEachDownloadWithoutCookiesWhenAskedTo)
     EXPECT_TRUE(entries[0].startsWith("GET: " + addressOf("a") + "\nResponse: 200 "));
     EXPECT_TRUE(entries[0].endsWith(QString("\nData:\n%1 bytes").arg(pngOfWidth(1).size())));
     EXPECT_FALSE(entries[0].contains("secret"));
+
+    // Of a long text, the start and the size; of an answer too large, neither.
+    const std::string text = std::string(1023, 't') + "ё" + std::string(3 << 20, 'u');
+    serve("text", {200, text});
+    errorOf(fetch("text"));
+    sandbox.script({.pathSuffix = "/flood",
+                    .answer = sandbox::Answer{200, "start of a body"},
+                    .flood = sandbox::Flood{sandbox::Flood::Kind::ChunkedBody, 2 * maximumPictureSize}});
+    errorOf(fetch("flood"));
+    const QStringList long_ = log.take().filter("GET");
+    ASSERT_EQ(long_.size(), 2);
+    EXPECT_TRUE(long_[0].endsWith(QString("\nData:\n%1\n(%2 bytes in all)").arg(QString(1023, 't')).arg(text.size())));
+    EXPECT_TRUE(long_[1].contains("too large"));
+    EXPECT_FALSE(long_[1].contains("start of a body"));
+    EXPECT_LT(long_[1].size(), 1000);
 }
 
 } // namespace
