@@ -1,38 +1,32 @@
 #include "Modules/SimpleInformation/SimpleInformationFactory.h"
+#include "Support/FixedTime.h"
 
 #include <QLocale>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
-namespace quorvex {
+namespace quorvex::test {
 namespace {
-
-/// A clock of the service that stands still, two minutes ahead of the device's.
-class StoppedClock final : public ServerTimeProvider {
-public:
-    QDateTime getDate() const override { return date; }
-    Promise<QDateTime> getDateSyncing() const override { return Promise<QDateTime>::right(date); }
-
-    const QDateTime device = QDateTime::currentDateTimeUtc();
-    const QDateTime date = device.addSecs(120);
-};
 
 TEST(SimpleInformation, AWaitNamesItsSecondsOnlyWhenItEndsInLessThanAMinuteByTheServicesClock)
 {
-    const StoppedClock clock;
+    // The service's clock stands two minutes ahead of the device's.
+    const QDateTime device = QDateTime::currentDateTimeUtc();
+    const QDateTime service = device.addSecs(120);
+    const FixedTime clock(service);
     const struct {
         const char* name;
         QDateTime end;
         bool hasSeconds;
     } cases[] = {
-        {"59 seconds", clock.date.addSecs(59), true},
-        {"59.999 seconds", clock.date.addMSecs(59'999), true},
-        {"60 seconds", clock.date.addSecs(60), false},
-        {"an hour", clock.date.addSecs(3600), false},
-        {"tomorrow", clock.date.addDays(1), false},
-        {"past", clock.date.addSecs(-5), true},
-        {"90 seconds by the device's clock", clock.device.addSecs(90), true},
+        {"59 seconds", service.addSecs(59), true},
+        {"59.999 seconds", service.addMSecs(59'999), true},
+        {"60 seconds", service.addSecs(60), false},
+        {"an hour", service.addSecs(3600), false},
+        {"tomorrow", service.addDays(1), false},
+        {"past", service.addSecs(-5), true},
+        {"90 seconds by the device's clock", device.addSecs(90), true},
     };
     const QLocale defaultLocale;
     for (const QLocale& locale :
@@ -52,4 +46,4 @@ TEST(SimpleInformation, AWaitNamesItsSecondsOnlyWhenItEndsInLessThanAMinuteByThe
 }
 
 } // namespace
-} // namespace quorvex
+} // namespace quorvex::test

@@ -1,24 +1,10 @@
 #include "Platform/Kit/KitFixture.h"
 #include "Services/TimeSync/ServerClock.h"
+#include "Support/FixedTime.h"
 #include "UIComponents/Process/ExpirableProcessValidator.h"
 
 namespace quorvex::test {
 namespace {
-
-/// A clock of the service that stands still.
-class StoppedClock final : public ServerTimeProvider {
-public:
-    explicit StoppedClock(QDateTime date)
-        : m_date(std::move(date))
-    {
-    }
-
-    QDateTime getDate() const override { return m_date; }
-    Promise<QDateTime> getDateSyncing() const override { return Promise<QDateTime>::right(m_date); }
-
-private:
-    QDateTime m_date;
-};
 
 using ExpiryTest = KitTest;
 
@@ -30,7 +16,7 @@ TEST_F(ExpiryTest, AProcessExpiresAtItsInstantByTheServicesClock)
     valueOf(ServerClock::shared().syncIfNeeded(
         [&] { return Promise<quint64>::right(static_cast<quint64>(service.toSecsSinceEpoch())); }));
     const ServerTimeProviderPtr measured = ServerTimeProviderFactory::makeProvider({});
-    const auto stopped = std::make_shared<StoppedClock>(service);
+    const auto stopped = std::make_shared<FixedTime>(service);
     const struct {
         const char* name;
         ServerTimeProviderPtr clock;
