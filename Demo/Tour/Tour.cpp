@@ -140,6 +140,11 @@ private:
         shows("Пароль поменяли", "recovery-done").press("Войти");
         hostHears("recovered");
 
+        user.press("Recover a password").sees("Ваш мобильный").type("9002222222").pressEnter();
+        enterSmsCode();
+        shows("Выберите аккаунт", "recovery-accounts").pressEscape();
+        hostHears("cancelled");
+
         user.press("Recover a password").sees("Ваш мобильный").type("9000000000").pressEnter();
         shows("Такого телефона у нас нет", "recovery-not-found").pressClose();
         hostHears("cancelled");

@@ -29,7 +29,8 @@ public:
     /// Gives a ticket for `encryptData`.
     virtual void fetchSessionTicket(Completion<QString> completion) const = 0;
 
-    /// Gives the transfer string of `data`. It is safe in a URL, and differs each time.
+    /// Gives the transfer string of `data`. It is safe in a URL, and differs each time. A ticket of more than 65,535
+    /// bytes fails with `AppDataTransferError::sessionTicketTooLong`, without a request.
     virtual void encryptData(const QString& data, const QString& sessionTicket,
                              Completion<QString> completion) const = 0;
 

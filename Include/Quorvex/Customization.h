@@ -8,6 +8,10 @@
 namespace quorvex {
 
 /// The texts and switches with which the host adapts the screens. An absent text leaves the screen's own.
+///
+/// Each switch has the default written beside it, so that a host sets only those that it changes: recovery is offered
+/// and its success shown; the offers switch and the migration banner are hidden; the code screens' information
+/// buttons and the recovery's button for a user without the phone are shown.
 struct Customization {
     using Text = std::optional<QString>;
 
@@ -76,12 +80,12 @@ struct Customization {
 
     /// A screen on which a one-time code is entered.
     struct ConfirmScreen {
-        bool infoButtonHidden = false;
+        bool infoButtonHidden = false; ///< Hides the button that explains why no code comes.
     };
 
     /// The phone screen of a password recovery.
     struct EnterPhone {
-        bool noAccessButtonHidden = false;
+        bool noAccessButtonHidden = false; ///< Hides the button for a user who cannot reach the phone.
     };
 
     Password password;

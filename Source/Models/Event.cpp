@@ -33,14 +33,12 @@ void trackLater(const Config& config, const NamedEvent& event)
 
 NamedEvent Event::Migration::whyMigrateScreen(Referer referer)
 {
-    constexpr std::array words{"authorization", "banner", "hardMigration", "lightMigration"};
-    return {"migration.WhyMigrateScreen", {{"referer", wordFor(referer, words)}}};
+    return {"migration.WhyMigrateScreen", {{"referer", rawValue(referer)}}};
 }
 
 NamedEvent Event::Migration::afterDrumveldLogin(Type type)
 {
-    constexpr std::array words{"redirectInMigration", "alreadyMigrated", "accountIsNotRegistered"};
-    return {"migration.AfterDrumveldLogin", {{"type", wordFor(type, words)}}};
+    return {"migration.AfterDrumveldLogin", {{"type", rawValue(type)}}};
 }
 
 NamedEvent Event::socialAccount(OauthServiceProvider service, AuthorizationProcess process)

@@ -1,10 +1,13 @@
 #pragma once
 
-// The catalogue of analytics events.
+// The catalogue of analytics events. Its enumerations have texts, as `rawValue` and `fromRawValue` give them.
 
 #include <Quorvex/Config.h>
 #include <Quorvex/OauthServiceProvider.h>
 #include <Quorvex/ProcessType.h>
+#include <Quorvex/RawValue.h>
+
+#include <array>
 
 namespace quorvex {
 
@@ -51,6 +54,16 @@ enum class Referer { authorization, banner, hardMigration, lightMigration };
 /// What followed the user's login at Drumveld.
 enum class Type { redirectInMigration, alreadyMigrated, accountIsNotRegistered };
 
+constexpr auto rawValues(Referer)
+{
+    return std::array{"authorization", "banner", "hardMigration", "lightMigration"};
+}
+
+constexpr auto rawValues(Type)
+{
+    return std::array{"redirectInMigration", "alreadyMigrated", "accountIsNotRegistered"};
+}
+
 NamedEvent whyMigrateScreen(Referer referer);
 NamedEvent afterDrumveldLogin(Type type);
 inline constexpr EventName choiceAccount{"migration.ChoiceAccount"};
@@ -69,6 +82,11 @@ inline constexpr EventName changeNameSuccess{"profile.ChangeNameSuccess"};
 } // namespace Profile
 
 enum class SocialAccountBinding { add, delete_ };
+
+constexpr auto rawValues(SocialAccountBinding)
+{
+    return std::array{"add", "delete"};
+}
 
 /// A provider's account was bound by a sign-in of that kind.
 NamedEvent socialAccount(OauthServiceProvider service, AuthorizationProcess process);

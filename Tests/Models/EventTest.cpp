@@ -18,6 +18,32 @@ struct LastEvent final : EventTracker {
     QString text;
 };
 
+/// The texts of `cases`, each of which must also give back its case.
+template <class Enum>
+QString roundTrip(std::initializer_list<Enum> cases)
+{
+    QStringList texts;
+    for (const Enum value : cases) {
+        texts << rawValue(value);
+        EXPECT_EQ(fromRawValue<Enum>(texts.back()), value) << texts.back().toStdString();
+    }
+    return texts.join(' ');
+}
+
+TEST(Event, EachTextEnumerationIsMadeFromItsTextAndReportsIt)
+{
+    using namespace Event::Migration;
+    using Binding = Event::SocialAccountBinding;
+    EXPECT_EQ(roundTrip({Referer::authorization, Referer::banner, Referer::hardMigration, Referer::lightMigration}),
+              "authorization banner hardMigration lightMigration");
+    EXPECT_EQ(roundTrip({Type::redirectInMigration, Type::alreadyMigrated, Type::accountIsNotRegistered}),
+              "redirectInMigration alreadyMigrated accountIsNotRegistered");
+    EXPECT_EQ(roundTrip({Binding::add, Binding::delete_}), "add delete");
+    EXPECT_FALSE(fromRawValue<Referer>("Banner"));
+    EXPECT_FALSE(fromRawValue<Type>(""));
+    EXPECT_FALSE(fromRawValue<Binding>("delete_"));
+}
+
 TEST(Event, ComposedNamesAndParametersReachTheTracker)
 {
     using namespace Event::Migration;

@@ -120,6 +120,13 @@ TEST_F(AppDataTransferTest, AMalformedStringFailsWithoutARequest)
     EXPECT_EQ(requestCount("/verify"), 0);
 }
 
+TEST_F(AppDataTransferTest, ATicketThatNoStringCanHoldFailsWithoutARequest)
+{
+    EXPECT_TRUE(errorOf(encrypt("text", QString(65'536, 't'))).is(AppDataTransferError::sessionTicketTooLong));
+    EXPECT_TRUE(errorOf(encrypt("text", QString(32'768, u'я'))).is(AppDataTransferError::sessionTicketTooLong));
+    EXPECT_EQ(requestCount("/verify"), 0);
+}
+
 TEST_F(AppDataTransferTest, ReleasingTheMediatorCancelsBothDirections)
 {
     const QString string = valueOf(encrypt("text", ticket));

@@ -1,3 +1,4 @@
+#include "Platform/System/SignificantTimeChange.h"
 #include "Services/Concurrency.h"
 #include "Services/ServicesFixture.h"
 
@@ -20,6 +21,31 @@ TEST_F(ServerTimeProviderTest, FiftyProvidersLearnTheServicesTimeFromOneRequest)
     }
     EXPECT_TRUE(isSynced);
     EXPECT_LE(requestCount("/unix-time"), rounds);
+    resetSharedClock();
+}
+
+TEST_F(ServerTimeProviderTest, ATimeChangeForgetsTheOffsetAndTheNextRequestMeasuresItAgain)
+{
+    sandbox.shiftClock(std::chrono::hours(10));
+    const auto hoursAhead = [](const QDateTime& date) {
+        return std::lround(QDateTime::currentDateTimeUtc().secsTo(date) / 3600.0);
+    };
+    const auto provider = ServerTimeProviderFactory::makeProvider(config);
+    bool isMeasuredAgain = false;
+    for (int round = 0; !isMeasuredAgain && round < 60; ++round) { // On a busy machine a request may miss its time-out.
+        resetSharedClock();
+        valueOf(ServerClock::shared().syncIfNeeded(
+            [] { return Promise<quint64>::right(QDateTime::currentSecsSinceEpoch() + 20 * 3600); }));
+        ASSERT_EQ(hoursAhead(provider->getDate()), 20);
+
+        const auto held = sandbox.script({.pathSuffix = "/unix-time", .hold = true});
+        SignificantTimeChange::shared().notify();
+        ASSERT_TRUE(waitUntil([&] { return sandbox.wasReached(held); }));
+        EXPECT_EQ(hoursAhead(provider->getDate()), 0);
+        sandbox.release(held);
+        isMeasuredAgain = hoursAhead(valueOf(provider->getDateSyncing())) == 10;
+    }
+    EXPECT_TRUE(isMeasuredAgain);
     resetSharedClock();
 }
 

@@ -8,24 +8,10 @@
 #include "Services/Migration/MigrationMediator.h"
 #include "Services/PasswordRecovery/PasswordRecoveryMediator.h"
 #include "Services/SocialAccount/SocialAccountMediator.h"
+#include "Support/FixedTime.h"
 #include "Support/SandboxTest.h"
 
 namespace quorvex::test {
-
-/// A server time that needs no request, whose short time-out a busy machine could miss.
-class FixedTime final : public ServerTimeProvider {
-public:
-    explicit FixedTime(QDateTime date)
-        : m_date(std::move(date))
-    {
-    }
-
-    QDateTime getDate() const override { return m_date; }
-    Promise<QDateTime> getDateSyncing() const override { return Promise<QDateTime>::right(m_date); }
-
-private:
-    QDateTime m_date;
-};
 
 /// A sandbox, a signed-in user, and every mediator.
 class ServicesFixture : public SandboxTest {

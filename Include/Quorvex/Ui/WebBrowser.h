@@ -48,7 +48,8 @@ public:
     /// The user has closed the browser: with its button, with Esc, or by closing a window of which it is the root.
     /// Called once, and never for a dismissal by code.
     virtual void webBrowserModuleDidFinish(WebBrowserModuleInput& module) = 0;
-    /// A request to the redirect address was caught; `url` is all of it. The browser stays open.
+    /// A request to the redirect address was caught; `url` is all of it. The browser stays open. It is reported also
+    /// while the browser is hidden in your layout, and never after the user has closed it or it has left a sheet.
     virtual void webBrowserModuleDidProcessRedirectUrl(WebBrowserModuleInput& module, const QUrl& url) = 0;
 };
 

@@ -8,7 +8,10 @@ void AccountListViewController::setItems(const std::vector<AccountGroup>& groups
 {
     std::vector<kit::ListSection> sections;
     for (const AccountGroup& group : groups) {
-        kit::ListSection& section = sections.emplace_back(kit::ListSection{.title = group.title});
+        // Only accounts stand under a header, which an untitled group of them keeps empty.
+        const bool hasHeader = !group.items.empty() && std::holds_alternative<AccountViewModel>(group.items.front());
+        kit::ListSection& section = sections.emplace_back(
+            kit::ListSection{.title = hasHeader ? group.title : QString(), .hasHeader = hasHeader});
         for (const AccountListItemType& item : group.items)
             section.rows.push_back(std::visit([this](const auto& kind) { return this->makeRow(kind); }, item));
     }

@@ -2,12 +2,17 @@
 
 #include "Modules/ChoosedOption/ChoosedOptionViewController.h"
 
+#include <Quorvex/Ui/ProcessCoordinatorError.h>
+
 namespace quorvex {
 namespace {
 
 ProcessModule makeChoiceModule(const ContactChoice& choice, const ChoosedOptionModuleInputData& inputData,
                                ProcessModuleOutput* moduleOutput)
 {
+    // The screen shows the first option from the start, so it has nothing to show without one.
+    if (inputData.options.empty())
+        throw ProcessCoordinatorException(ProcessCoordinatorError::internal);
     auto view = std::make_unique<ChoosedOptionViewController>();
     auto* presenter = view->makeOutput(*view, ScreenRouter(*view), choice, inputData, moduleOutput);
     return {std::move(view), presenter};

@@ -8,8 +8,10 @@ namespace quorvex {
 
 struct ChoosedOptionModuleInputData {
     StepContext step;
-    std::vector<Suggestion> options; ///< Never empty. The first is selected at the start.
+    std::vector<Suggestion> options; ///< The first is selected at the start.
 };
+
+// Both assemblies throw `ProcessCoordinatorException` for an empty list of options.
 
 namespace ChoosePhoneAssembly {
 

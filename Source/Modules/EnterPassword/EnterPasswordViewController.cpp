@@ -6,18 +6,22 @@ namespace quorvex {
 
 void EnterPasswordViewController::showAccount(const QString& title, const QString& uid)
 {
+    // Made only now, so that a screen without an account names its controls as if it never had one.
+    if (!m_accountView)
+        m_accountView = contentView()->insertAfter<kit::ListView>(m_subtitleLabel);
     m_accountView->setRows({{.identifier = uid, .title = title, .icon = kit::image("ic_contact_l")}});
-    m_accountView->show();
 }
 
 void EnterPasswordViewController::updateLogo(const QImage& image, const QString& uid)
 {
-    m_accountView->updateRow(uid, [&](kit::ListRow& row) { row.icon = image; });
+    if (m_accountView)
+        m_accountView->updateRow(uid, [&](kit::ListRow& row) { row.icon = image; });
 }
 
 void EnterPasswordViewController::updateServiceLogo(const QImage& image, const QString& uid)
 {
-    m_accountView->updateRow(uid, [&](kit::ListRow& row) { row.picture = image; });
+    if (m_accountView)
+        m_accountView->updateRow(uid, [&](kit::ListRow& row) { row.picture = image; });
 }
 
 void EnterPasswordViewController::setPasswordError(const std::optional<QString>& error)
@@ -37,9 +41,6 @@ void EnterPasswordViewController::showRecoverPasswordButton()
 void EnterPasswordViewController::prepareView()
 {
     m_subtitleLabel = contentView()->add<kit::Label>(QString(), kit::TextStyle::body, kit::Color::secondary);
-
-    m_accountView = contentView()->add<kit::ListView>();
-    m_accountView->hide();
 
     m_passwordControl = contentView()->add<kit::TextControl>(EnterPasswordTexts::passwordControlPlaceholder);
     m_passwordControl->setSecured(true);

@@ -29,8 +29,8 @@ private:
 
     void processRequest(const QUrl& url)
     {
-        // A browser that was dismissed lives on for a moment, and has nothing more to say.
-        if (m_moduleOutput && isVisible())
+        // A browser that was closed lives on for a moment, and has nothing more to say.
+        if (m_moduleOutput && !isClosed())
             m_moduleOutput->webBrowserModuleDidProcessRedirectUrl(*this, url);
     }
 

@@ -36,10 +36,12 @@ struct ListRow {
 };
 
 struct ListSection {
-    /// Without a title there is no header.
+    /// Without a title there is no header, unless `hasHeader` asks for an empty one.
     QString title;
     QString identifier;
     std::vector<ListRow> rows;
+    /// Keeps a header's room above the rows even without a title.
+    bool hasHeader = false;
 };
 
 } // namespace quorvex::kit

@@ -27,7 +27,7 @@ public:
         beginResetModel();
         items.clear();
         for (ListSection& section : sections) {
-            if (!section.title.isEmpty())
+            if (section.hasHeader || !section.title.isEmpty())
                 items.push_back({{.identifier = section.identifier, .title = section.title}, true});
             for (ListRow& row : section.rows)
                 items.push_back({std::move(row)});

@@ -24,6 +24,14 @@ public:
         return control;
     }
     void addWidget(QWidget* control);
+    /// Makes a control right after `neighbour`, which must be in the stack. For accessibility it counts as the last.
+    template <class Control, class... Arguments>
+    Control* insertAfter(const QWidget* neighbour, Arguments&&... arguments)
+    {
+        auto* control = new Control(std::forward<Arguments>(arguments)...);
+        place(control, indexOf(neighbour) + 1);
+        return control;
+    }
     /// Room on top of the usual spacing: one of `Space`.
     void addSpace(int space);
     /// Deletes all that was added.
@@ -36,6 +44,10 @@ public:
     void onDidAddSubview(std::function<void()> handler) { m_onDidAddSubview = std::move(handler); }
 
 private:
+    /// At the end when `index` is -1.
+    void place(QWidget* control, int index);
+    [[nodiscard]] int indexOf(const QWidget* control) const;
+
     QBoxLayout* m_layout;
     int m_sideMargin = 0;
     std::function<void()> m_onDidAddSubview;

@@ -53,10 +53,18 @@ SignificantTimeChange::Observation SignificantTimeChange::observe(std::function<
 
 void SignificantTimeChange::check()
 {
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto reading = m_gauge();
+        if (std::chrono::abs(reading - std::exchange(m_lastReading, reading)) < 2s)
+            return;
+    }
+    notify();
+}
+
+void SignificantTimeChange::notify()
+{
     std::unique_lock lock(m_mutex);
-    const auto reading = m_gauge();
-    if (std::chrono::abs(reading - std::exchange(m_lastReading, reading)) < 2s)
-        return;
     const auto observers = m_observers;
     lock.unlock();
     for (const auto& kept : observers) {

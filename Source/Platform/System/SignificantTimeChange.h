@@ -27,6 +27,8 @@ public:
 
     /// Calls the observers if the clock has jumped since the last check.
     void check();
+    /// Calls the observers as a jump does.
+    void notify();
 
 private:
     const Gauge m_gauge;

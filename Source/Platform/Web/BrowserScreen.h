@@ -17,6 +17,8 @@ public:
 
 protected:
     [[nodiscard]] WebView& webView() const { return *m_webView; }
+    /// Closed by the user, or dismissed for good. Hidden only, as in a host's tab that is not in front, is not closed.
+    [[nodiscard]] bool isClosed() const { return m_isClosed || isDismissed(); }
 
     /// The user has closed the browser, by its button or otherwise. Called once; it may destroy the screen.
     virtual void didClose() {}

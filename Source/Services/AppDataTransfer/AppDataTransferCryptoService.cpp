@@ -54,12 +54,17 @@ AppDataTransferCryptoService::AppDataTransferCryptoService(const QString& device
 Result<QString> AppDataTransferCryptoService::encryptData(const QString& data, const QString& sessionTicket,
                                                           const QString& secretKey) const
 {
-    const QByteArray ticket = sessionTicket.toUtf8();
-    if (ticket.size() > std::numeric_limits<quint16>::max())
+    if (!canHold(sessionTicket))
         return Error(AppDataTransferError::sessionTicketTooLong);
+    const QByteArray ticket = sessionTicket.toUtf8();
     const QByteArray header = makeTransferHeader(static_cast<quint16>(ticket.size()));
     const QByteArray nonce = makeNonce();
     return QString(base64UrlSafeString(header + ticket + nonce + transform(data.toUtf8(), secretKey, nonce)));
+}
+
+bool AppDataTransferCryptoService::canHold(const QString& sessionTicket)
+{
+    return sessionTicket.toUtf8().size() <= std::numeric_limits<quint16>::max();
 }
 
 Result<EncryptedAppTransferData> AppDataTransferCryptoService::decryptCryptogram(const QString& string)

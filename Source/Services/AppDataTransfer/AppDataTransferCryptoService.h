@@ -20,8 +20,11 @@ public:
     /// The device's identity enters the key, so a string decrypts only where it was made.
     AppDataTransferCryptoService(const QString& deviceName, const QString& advertisingIdentifier);
 
+    /// A ticket of more than 65,535 bytes gives `AppDataTransferError::sessionTicketTooLong`.
     [[nodiscard]] Result<QString> encryptData(const QString& data, const QString& sessionTicket,
                                               const QString& secretKey) const;
+    /// Whether a transfer string can hold the ticket.
+    [[nodiscard]] static bool canHold(const QString& sessionTicket);
 
     /// Takes a transfer string apart. A malformed one gives `DefaultError`.
     [[nodiscard]] static Result<EncryptedAppTransferData> decryptCryptogram(const QString& string);

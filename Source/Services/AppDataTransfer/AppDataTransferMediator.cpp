@@ -24,6 +24,10 @@ public:
 
     void encryptData(const QString& data, const QString& sessionTicket, Completion<QString> completion) const override
     {
+        // The secret of a ticket that no string can hold is not worth a request.
+        if (!AppDataTransferCryptoService::canHold(sessionTicket))
+            return Promise<QString>::left(Error(AppDataTransferError::sessionTicketTooLong))
+                .always(std::move(completion));
         const auto encrypt = [data, sessionTicket](const AppDataTransferCryptoService& crypto, const QString& secret) {
             return Promise<QString>::settled(crypto.encryptData(data, sessionTicket, secret));
         };

@@ -5,6 +5,8 @@
 
 #include <Quorvex/Ui/NavigationController.h>
 
+#include <QAbstractItemView>
+
 namespace quorvex::test {
 namespace {
 
@@ -125,6 +127,36 @@ TEST_F(AccountListTest, ARecoveryCannotMigrateAndSaysSo)
     present(AccountListAssembly::makeModule({step, {{"1", "Old", {}, true}}}, nullptr).view);
     user.choose("Old").press("Понятно, к делу!").sees(genericError).waitUntilIdle();
     EXPECT_EQ(requestCount("/migration"), 0);
+}
+
+TEST_F(AccountListTest, OnlyAccountsStandUnderAHeaderEvenAnUntitledOne)
+{
+    const UnauthorizedAccount plain{.uid = "1", .title = "Иван"};
+    const UnauthorizedAccount firm{.uid = "2", .title = "ООО", .services = {Service{Origin::corporateBanking}}};
+    const struct {
+        ProcessType processType;
+        std::vector<UnauthorizedAccount> accounts;
+        QString rows; ///< Rows that cannot be pressed in brackets, with the first line of their text.
+    } cases[] = {
+        {ProcessType::passwordRecovery, {plain}, "[] Иван"},
+        {ProcessType::passwordRecovery, {firm}, "[РКО] [] ООО"},
+        {ProcessType::enrollment, {plain}, "Создать новый аккаунт [Активные] Иван"},
+    };
+    for (const auto& list : cases) {
+        const StepContext step{{config, {}, ServerTimeProviderFactory::makeProvider(config)},
+                               {list.processType, "id"},
+                               QDateTime::currentDateTimeUtc().addDays(1)};
+        present(AccountListAssembly::makeModule({step, list.accounts}, nullptr).view);
+        const QAbstractItemModel& model =
+            *qobject_cast<QAbstractItemView*>(user.sees(listTitle).find("AccountList.screen.main"))->model();
+        QStringList rows;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex index = model.index(row, 0);
+            const QString text = index.data().toString().section('\n', 0, 0);
+            rows << (index.flags().testFlag(Qt::ItemIsEnabled) ? text : '[' + text + ']');
+        }
+        EXPECT_EQ(rows.join(' '), list.rows);
+    }
 }
 
 TEST_F(AccountListTest, AnExpiredListShowsOneAlertAtATimeAndNeverAnIndicatorAlone)

@@ -93,6 +93,34 @@ TEST_F(SignInTest, RecoveryIsOfferedUnlessTheHostHidesItAndStartsOnce)
     user.sees(passwordTitle).doesNotSee("Не помню пароль");
 }
 
+TEST_F(SignInTest, ThePasswordScreenNamesItsControlsInTheOrderInWhichTheyCome)
+{
+    const struct {
+        const char* name;
+        std::string step;
+        bool restorePasswordEnabled;
+        QStringList names;
+    } cases[] = {
+        {"alone", R"("step":"EnterPassword")", true, {"Label.0", "TextControl.1", "Button.2"}},
+        {"without recovery", R"("step":"EnterPassword")", false, {"Label.0", "TextControl.1"}},
+        {"with an account",
+         R"("step":"EnterPassword","account":{"uid":"u","title":"Иван","services":[]})",
+         true,
+         {"Label.0", "TextControl.1", "ListView.2", "Button.3"}},
+    };
+    for (const auto& screen : cases) {
+        SCOPED_TRACE(screen.name);
+        customization.password.restorePasswordEnabled = screen.restorePasswordEnabled;
+        openAt(screen.step);
+        user.sees(passwordTitle);
+        const QString content = "EnterPasswordViewController.ContentView";
+        QStringList names;
+        for (const QWidget* control : user.find(content)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            names << control->objectName().sliced(content.size() + 1);
+        EXPECT_EQ(names, screen.names);
+    }
+}
+
 TEST_F(SignInTest, GoingBackSkipsTheStepsThatCannotBeAnsweredAgain)
 {
     reachSmsCode(sandbox::uids::sharedPhoneFirst);

@@ -4,6 +4,8 @@
 #include <Quorvex/Ui/NavigationController.h>
 #include <Quorvex/Ui/WebBrowser.h>
 
+#include <QTabWidget>
+
 namespace quorvex::test {
 namespace {
 
@@ -55,6 +57,24 @@ TEST_F(WebBrowserTest, CatchesRedirectsToItsSchemeAndHostOnly)
     output.reset();
     follow("myapp://esia?code=4");
     user.press("Обновить").sees("Страница не найдена").pressClose().waitUntil([&] { return !browser; });
+}
+
+TEST_F(WebBrowserTest, ARedirectIsReportedWhileTheBrowserIsInAHostsTabThatIsNotInFront)
+{
+    servePage("/start", "<a id=go href=/go>ready</a>");
+    QTabWidget host;
+    host.addTab(std::make_unique<kit::NavigationController>(makeBrowser("/start")).release(), "Browser");
+    host.addTab(new QWidget, "Other");
+    host.show();
+    user.seesInPage("ready");
+    const auto held = sandbox.script(
+        {.pathSuffix = "/go", .answer = sandbox::Answer{302, "", {{"Location", "myapp://esia?code=1"}}}, .hold = true});
+    user.pressInPage("go");
+    ASSERT_TRUE(waitUntil([&] { return sandbox.wasReached(held); }));
+    host.setCurrentIndex(1);
+    sandbox.release(held);
+    ASSERT_TRUE(waitUntil([&] { return !output->events.isEmpty(); }));
+    EXPECT_EQ(output->events, QStringList{"myapp://esia?code=1"});
 }
 
 TEST_F(WebBrowserTest, ReportsEveryClosingByTheUserOnce)
