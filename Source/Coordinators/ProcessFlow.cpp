@@ -40,18 +40,24 @@ void ProcessFlow::prepareProcess()
         return;
     m_state = State::preparing;
     const auto didFailPrepare = [this](const Error& error) {
-        if (!hasStarted())
+        if (!hasStarted()) {
             m_state = State::idle;
+            m_profiledSessionId.reset();
+        }
         kit::callHandler(reports.didFailPrepareProcess, error);
     };
-    m_preparation = std::make_unique<QObject>();
-    startProcess(m_processType, std::nullopt, m_preparation.get(), std::bind_front(&ProcessFlow::didPrepare, this),
-                 didFailPrepare);
+    startProcess(m_processType, std::nullopt, this, std::bind_front(&ProcessFlow::didPrepare, this), didFailPrepare);
 }
 
-void ProcessFlow::didPrepare(const Process& process)
+/// A preparation that the first screen has overtaken is still reported. Its token may yet be the outcome, but not
+/// once the flow has ended, failed or restarted: then it would be a second outcome, or one of a run that has gone.
+void ProcessFlow::didPrepare(const Started<Process>& started)
 {
-    if (process.accessToken()) {
+    const Process& process = started.process;
+    const bool isTheOutcome = process.accessToken() && !m_hasMovedOn;
+    if (!hasStarted() || isTheOutcome)
+        m_profiledSessionId = started.profiledSessionId;
+    if (isTheOutcome) {
         m_state = State::started;
         return advanceTo(process);
     }
@@ -59,13 +65,6 @@ void ProcessFlow::didPrepare(const Process& process)
     if (!hasStarted())
         m_state = State::prepared;
     kit::callHandler(reports.didPrepareProcess);
-}
-
-/// A preparation that the first screen has overtaken may still bring a token, which must not become a second outcome.
-void ProcessFlow::dropLatePreparation()
-{
-    if (hasStarted())
-        m_preparation.reset();
 }
 
 std::unique_ptr<kit::ViewController> ProcessFlow::makeInitialViewController()
@@ -130,7 +129,7 @@ void ProcessFlow::dismiss()
 
 void ProcessFlow::fail(const Error& error)
 {
-    dropLatePreparation();
+    m_hasMovedOn = true;
     if (!hasLeftTheScreen())
         kit::callHandler(reports.didFail, error);
 }
@@ -146,14 +145,13 @@ std::function<void()> ProcessFlow::reporting(std::function<void()> Reports::*rep
 // Starting and restarting
 
 void ProcessFlow::startProcess(ProcessType type, const std::optional<QString>& loginOauthProcessId, QObject* owner,
-                               std::function<void(const Process&)> onProcess, OnFailure onFailure)
+                               std::function<void(const Started<Process>&)> onStarted, OnFailure onFailure)
 {
     const auto interactor = std::make_shared<ProcessInteractor>(dependencies());
     deliverOnMain(interactor->startProcess(type, loginOauthProcessId), owner,
-                  [this, keptAlive = interactor, onProcess, onFailure](const Result<Started<Process>>& started) {
-                      m_profiledSessionId = started.isRight() ? started.right().profiledSessionId : std::nullopt;
+                  [keptAlive = interactor, onStarted, onFailure](const Result<Started<Process>>& started) {
                       if (started.isRight())
-                          onProcess(started.right().process);
+                          onStarted(started.right());
                       else
                           onFailure(started.left());
                   });
@@ -166,15 +164,17 @@ void ProcessFlow::restart(ProcessType type, OnFailure onFailure, const std::opti
         if (front)
             kit::hideActivity(*front);
     };
-    const auto didStart = [this, stopWaiting](const Process& process) {
+    const auto didStart = [this, stopWaiting](const Started<Process>& started) {
         stopWaiting();
-        dropLatePreparation();
+        m_hasMovedOn = true;
+        m_profiledSessionId = started.profiledSessionId;
         willRestart();
         m_shouldRemoveAllStepsFromStack = true;
-        advanceTo(process);
+        advanceTo(started.process);
     };
-    const auto didFailStart = [stopWaiting, onFailure](const Error& error) {
+    const auto didFailStart = [this, stopWaiting, onFailure](const Error& error) {
         stopWaiting();
+        m_profiledSessionId.reset();
         onFailure(error);
     };
     if (front)
@@ -209,8 +209,19 @@ void ProcessFlow::processModuleDidReceiveProfiledSessionId(ProcessModuleInput&, 
 
 void ProcessFlow::advanceTo(const Process& process)
 {
-    if (hasLeftTheScreen() || finishIfDone(process))
+    if (hasLeftTheScreen())
         return;
+    const QPointer self(this);
+    if (finishIfDone(process)) {
+        if (self)
+            m_hasMovedOn = true;
+        return;
+    }
+    // A failure ends the run at the service even when it has no screen, so whatever comes next starts afresh.
+    if (const auto failure = process.failureError()) {
+        m_presentedError = failure;
+        m_shouldRemoveAllStepsFromStack = true;
+    }
     ProcessModule next;
     try {
         next = makeModule(process);
@@ -218,7 +229,7 @@ void ProcessFlow::advanceTo(const Process& process)
         return fail(exception.error());
     }
     if (m_navigationController)
-        showViewController(std::move(next.view), m_shouldRemoveAllStepsFromStack || process.failureError());
+        showViewController(std::move(next.view), m_shouldRemoveAllStepsFromStack);
     didShow(process);
 }
 

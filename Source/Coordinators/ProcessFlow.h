@@ -119,9 +119,8 @@ private:
 
     /// Drops the outcome if `owner` goes first.
     void startProcess(ProcessType type, const std::optional<QString>& loginOauthProcessId, QObject* owner,
-                      std::function<void(const Process&)> onProcess, OnFailure onFailure);
-    void didPrepare(const Process& process);
-    void dropLatePreparation();
+                      std::function<void(const Started<Process>&)> onStarted, OnFailure onFailure);
+    void didPrepare(const Started<Process>& started);
     void advanceTo(const Process& process);
     void showViewController(std::unique_ptr<kit::ViewController> screen, bool replacesStack);
     void didShow(const Process& process);
@@ -133,8 +132,9 @@ private:
     State m_state = State::idle;
     std::optional<Process> m_preparedProcess;
     std::optional<QString> m_profiledSessionId;
-    std::unique_ptr<QObject> m_preparation; ///< Owns the preparation under way.
-    std::unique_ptr<QObject> m_restart;     ///< Owns the restart under way; a newer one replaces it.
+    std::unique_ptr<QObject> m_restart; ///< Owns the restart under way; a newer one replaces it.
+    /// The flow has ended, failed or restarted since it started, and so takes no token of a preparation any more.
+    bool m_hasMovedOn = false;
 
     QPointer<kit::NavigationController> m_navigationController;
     bool m_hasBeenShown = false;
