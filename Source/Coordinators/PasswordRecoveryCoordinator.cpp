@@ -46,8 +46,14 @@ void PasswordRecoveryCoordinator::hideActivity()
 
 void PasswordRecoveryCoordinator::present(const PresentableNotification& notification)
 {
+    present(notification, {});
+}
+
+void PasswordRecoveryCoordinator::present(const PresentableNotification& notification,
+                                          const QString& accessibilityIdentifier)
+{
     if (m_flow->hasRequiredEnrollment())
-        m_flow->presentNotification(notification);
+        m_flow->presentNotification(notification, accessibilityIdentifier);
 }
 
 void PasswordRecoveryCoordinator::presentErrorWith(const QString& message)

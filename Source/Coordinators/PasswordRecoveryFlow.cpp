@@ -33,6 +33,14 @@ ProcessModule PasswordRecoveryFlow::makeModule(const Process& process)
     return ProcessFlow::makeModule(process);
 }
 
+/// What the user was typing is dropped, and the keyboard is free for the screen that the host shows next.
+void PasswordRecoveryFlow::didPressClose()
+{
+    if (navigationController())
+        kit::endEditing(*navigationController());
+    ProcessFlow::didPressClose();
+}
+
 void PasswordRecoveryFlow::accountForRecoveryNotFoundModuleDidPressEnrollment()
 {
     m_hasRequiredEnrollment = true;

@@ -21,6 +21,7 @@ public:
 private:
     bool finishIfDone(const Process& process) override;
     ProcessModule makeModule(const Process& process) override;
+    void didPressClose() override;
 
     void accountForRecoveryNotFoundModuleDidPressEnrollment() override;
     void changePasswordInformationModuleDidPressSubmit() override;

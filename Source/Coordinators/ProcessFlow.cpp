@@ -109,7 +109,7 @@ void ProcessFlow::runOver(kit::ViewController& parent, kit::ActivityStyle style)
         try {
             over->present(makeInitialViewController());
         } catch (const ProcessCoordinatorException& exception) {
-            showError(exception.error());
+            kit::callHandler(reports.didFailPrepareProcess, exception.error());
         }
     };
     kit::showActivity(parent, style);
@@ -261,7 +261,15 @@ void ProcessFlow::didShow(const Process& process)
 
 void ProcessFlow::addCloseButton(kit::ViewController& screen)
 {
-    screen.addCloseButtonIfNeeded(reporting(&Reports::didPressClose));
+    screen.addCloseButtonIfNeeded([self = QPointer(this)] {
+        if (self)
+            self->didPressClose();
+    });
+}
+
+void ProcessFlow::didPressClose()
+{
+    kit::callHandler(reports.didPressClose);
 }
 
 // The screen on top
@@ -278,10 +286,10 @@ void ProcessFlow::hideActivity()
         kit::hideActivity(*m_navigationController);
 }
 
-void ProcessFlow::presentNotification(const PresentableNotification& notification)
+void ProcessFlow::presentNotification(const PresentableNotification& notification, const QString& identifier)
 {
     if (m_navigationController)
-        kit::presentNotification(*m_navigationController, notification);
+        kit::presentNotification(*m_navigationController, notification, identifier);
 }
 
 void ProcessFlow::presentError(const Error& error)

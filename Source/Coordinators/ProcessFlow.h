@@ -52,8 +52,8 @@ public:
     void showActivity();
     void hideActivity();
 
-    /// Shows it in front of whatever the flow's sheet shows.
-    void presentNotification(const PresentableNotification& notification);
+    /// Shows it in front of whatever the flow's sheet shows, named `identifier` if that is given.
+    void presentNotification(const PresentableNotification& notification, const QString& identifier = {});
 
     /// Takes the flow off the screen, and reports nothing.
     void dismiss();
@@ -77,6 +77,9 @@ protected:
 
     /// A new process is about to replace all that the user has done so far.
     virtual void willRestart() {}
+
+    /// The user pressed the close button. The flow is still on the screen.
+    virtual void didPressClose();
 
     /// Replaces the stack by the first step of a new process. Until then the screen in front shows its indicator.
     void restart(ProcessType type, OnFailure onFailure, const std::optional<QString>& loginOauthProcessId = {});

@@ -43,7 +43,7 @@ void ProfileChanges::didChangeEmail(bool oldEmailWasEmpty, const UserAccount& ac
     m_profile.router.openNotification({ProfileTexts::emailChanged.format(account.email.title.value_or(QString())),
                                        ProfileTexts::emailChangedSubtitle, ProfileTexts::successButtonTitle});
     m_flow.reset();
-    m_profile.host.tell(&ProfileModuleOutput::profileModuleDidSuccessChangeEmail, oldEmailWasEmpty);
+    m_profile.host.tell(&ProfileModuleOutput::profileModuleDidSuccessChangeEmailWithOldEmailWasEmpty, oldEmailWasEmpty);
 }
 
 // Phone
@@ -144,8 +144,9 @@ void ProfileChanges::keep(std::unique_ptr<ProcessFlow> flow)
     m_flow = std::move(flow);
     ProcessFlow::Reports& reports = m_flow->reports;
     reports.didPressClose = reports.didDismiss = reports.didCloseAtFailure = [this] { closeFlow(); };
-    reports.didFail = [this](const Error& error) {
+    reports.didFail = reports.didFailPrepareProcess = [this](const Error& error) {
         closeFlow();
+        m_profile.view.hideActivity();
         presentError(m_profile.view, error);
     };
 }

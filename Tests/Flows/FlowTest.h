@@ -56,6 +56,10 @@ public:
     {
         note("unprepared", why);
     }
+    void authorizationCoordinatorRequestVkAuth(AuthorizationCoordinator&, const VkAuthRequest&) override
+    {
+        note("asked");
+    }
 };
 
 /// A whole journey: a person at real widgets, a host, and the sandbox behind real TLS.
