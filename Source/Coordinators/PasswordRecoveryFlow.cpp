@@ -6,8 +6,8 @@
 namespace quorvex {
 
 PasswordRecoveryFlow::PasswordRecoveryFlow(const Config& config, const Customization& customization,
-                                           bool isAccountAuthorized)
-    : ProcessFlow(ProcessType::passwordRecovery, {.config = config, .customization = customization})
+                                           bool isAccountAuthorized, Reports reports)
+    : ProcessFlow(ProcessType::passwordRecovery, {.config = config, .customization = customization}, std::move(reports))
     , m_isAccountAuthorized(isAccountAuthorized)
 {
 }
@@ -41,6 +41,12 @@ void PasswordRecoveryFlow::didPressClose()
     ProcessFlow::didPressClose();
 }
 
+void PasswordRecoveryFlow::didDismiss()
+{
+    if (!m_hasDismissedSuccess)
+        ProcessFlow::didDismiss();
+}
+
 void PasswordRecoveryFlow::accountForRecoveryNotFoundModuleDidPressEnrollment()
 {
     m_hasRequiredEnrollment = true;
@@ -54,7 +60,7 @@ void PasswordRecoveryFlow::changePasswordInformationModuleDidPressSubmit()
 
 void PasswordRecoveryFlow::changePasswordInformationModuleDidDismiss()
 {
-    reports.didDismiss = nullptr; // The same dismissal reaches the navigation controller next; it is no cancel.
+    m_hasDismissedSuccess = true;
     kit::callHandler(didSucceed);
 }
 

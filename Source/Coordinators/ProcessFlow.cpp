@@ -13,8 +13,9 @@
 
 namespace quorvex {
 
-ProcessFlow::ProcessFlow(ProcessType processType, Dependencies dependencies)
+ProcessFlow::ProcessFlow(ProcessType processType, Dependencies dependencies, Reports reports)
     : m_processType(processType)
+    , m_reports(std::move(reports))
     , m_dependencies(std::move(dependencies))
 {
     kit::ZelvantaUILib::setup();
@@ -35,7 +36,7 @@ Dependencies& ProcessFlow::dependencies()
 void ProcessFlow::prepareProcess()
 {
     if (hasStarted())
-        return kit::callHandler(reports.didFailPrepareProcess, Error(ProcessCoordinatorError::alreadyStarted));
+        return reportFailedPreparation(Error(ProcessCoordinatorError::alreadyStarted));
     if (m_state != State::idle)
         return;
     m_state = State::preparing;
@@ -44,7 +45,7 @@ void ProcessFlow::prepareProcess()
             m_state = State::idle;
             m_profiledSessionId.reset();
         }
-        kit::callHandler(reports.didFailPrepareProcess, error);
+        reportFailedPreparation(error);
     };
     startProcess(m_processType, std::nullopt, this, std::bind_front(&ProcessFlow::didPrepare, this), didFailPrepare);
 }
@@ -64,7 +65,37 @@ void ProcessFlow::didPrepare(const Started<Process>& started)
     m_preparedProcess = process;
     if (!hasStarted())
         m_state = State::prepared;
-    kit::callHandler(reports.didPrepareProcess);
+    reportPrepared();
+}
+
+void ProcessFlow::reportPrepared()
+{
+    if (!m_parent)
+        return kit::callHandler(m_reports.didPrepareProcess);
+    const QPointer parent = *m_parent;
+    if (!parent)
+        return;
+    kit::hideActivity(*parent);
+    try {
+        parent->present(makeInitialViewController());
+    } catch (const ProcessCoordinatorException& exception) {
+        reportFailedPreparation(exception.error());
+    }
+}
+
+void ProcessFlow::reportFailedPreparation(const Error& error)
+{
+    if (m_parent && *m_parent)
+        kit::hideActivity(**m_parent);
+    reportFailure(m_reports.didFailPrepareProcess, error);
+}
+
+void ProcessFlow::reportFailure(const OnFailure& report, const Error& error)
+{
+    if (report || !m_parent)
+        return kit::callHandler(report, error);
+    if (const QPointer parent = *m_parent)
+        kit::presentNotification(*parent, notificationFor(error));
 }
 
 std::unique_ptr<kit::ViewController> ProcessFlow::makeInitialViewController()
@@ -81,7 +112,7 @@ std::unique_ptr<kit::ViewController> ProcessFlow::makeInitialViewController()
     addCloseButton(*first.view);
 
     auto navigation = std::make_unique<kit::NavigationController>(std::move(first.view));
-    navigation->onUserDismiss(reporting(&Reports::didDismiss));
+    navigation->onUserDismiss(telling(QPointer(this), &ProcessFlow::didDismiss));
     navigation->setActionBeforePopping([self = QPointer(this)] {
         if (self)
             self->m_shouldRemoveCurrentStepFromStack = false;
@@ -94,24 +125,7 @@ std::unique_ptr<kit::ViewController> ProcessFlow::makeInitialViewController()
 
 void ProcessFlow::runOver(kit::ViewController& parent, kit::ActivityStyle style)
 {
-    const auto showError = [over = QPointer(&parent)](const Error& error) {
-        if (!over)
-            return;
-        kit::hideActivity(*over);
-        kit::presentNotification(*over, notificationFor(error));
-    };
-    reports.didFailPrepareProcess = showError;
-    reports.didFail = showError;
-    reports.didPrepareProcess = [this, over = QPointer(&parent), showError] {
-        if (!over)
-            return;
-        kit::hideActivity(*over);
-        try {
-            over->present(makeInitialViewController());
-        } catch (const ProcessCoordinatorException& exception) {
-            kit::callHandler(reports.didFailPrepareProcess, exception.error());
-        }
-    };
+    m_parent = &parent;
     kit::showActivity(parent, style);
     prepareProcess();
 }
@@ -131,15 +145,7 @@ void ProcessFlow::fail(const Error& error)
 {
     m_hasMovedOn = true;
     if (!hasLeftTheScreen())
-        kit::callHandler(reports.didFail, error);
-}
-
-std::function<void()> ProcessFlow::reporting(std::function<void()> Reports::*report)
-{
-    return [self = QPointer(this), report] {
-        if (self)
-            kit::callHandler(self->reports.*report);
-    };
+        reportFailure(m_reports.didFail, error);
 }
 
 // Starting and restarting
@@ -188,10 +194,7 @@ void ProcessFlow::expirableProcessValidatorDidRequireRestartProcess(ExpirablePro
 {
     if (!runs(processType))
         return;
-    restart(processType, [asking = WeakRef(&validator)](const Error& error) {
-        if (asking)
-            asking->processError(error);
-    });
+    restart(processType, telling(WeakRef(&validator), &ExpirableProcessValidatorInput::processError));
 }
 
 // From step to step
@@ -261,15 +264,7 @@ void ProcessFlow::didShow(const Process& process)
 
 void ProcessFlow::addCloseButton(kit::ViewController& screen)
 {
-    screen.addCloseButtonIfNeeded([self = QPointer(this)] {
-        if (self)
-            self->didPressClose();
-    });
-}
-
-void ProcessFlow::didPressClose()
-{
-    kit::callHandler(reports.didPressClose);
+    screen.addCloseButtonIfNeeded(telling(QPointer(this), &ProcessFlow::didPressClose));
 }
 
 // The screen on top
@@ -309,7 +304,7 @@ void ProcessFlow::simpleInformationModuleDidPressSubmit()
 void ProcessFlow::simpleInformationModuleDidPressClose()
 {
     dismiss();
-    kit::callHandler(reports.didCloseAtFailure);
+    didCloseAtFailure();
 }
 
 } // namespace quorvex
