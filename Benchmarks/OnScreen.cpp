@@ -86,6 +86,7 @@ private:
     void authorizationCoordinatorDidCancel(AuthorizationCoordinator&) override {}
     void authorizationCoordinatorDidFailureWith(AuthorizationCoordinator&, const Error&) override {}
     void authorizationCoordinatorDidRecoverPassword(AuthorizationCoordinator&) override {}
+    void authorizationCoordinatorRequestVkAuth(AuthorizationCoordinator&, const VkAuthRequest&) override {}
 
     AuthorizationCoordinator m_coordinator;
     QPointer<kit::ViewController> m_sheet;

@@ -10,7 +10,7 @@ namespace demo {
 [[nodiscard]] QString appleCode(Host& host, quorvex::sandbox::Identity identity);
 [[nodiscard]] quorvex::SilentToken vkToken(Host& host, quorvex::sandbox::Identity identity);
 
-/// A sign-in that can also answer for VK ID. For SberId and the state provider, the delegate's defaults do.
+/// A sign-in that also answers for VK ID. For SberId and the state provider, the delegate's defaults do.
 class SignInWithProviders final : public SignIn {
 public:
     using SignIn::SignIn;

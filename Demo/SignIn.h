@@ -36,6 +36,12 @@ protected:
         m_host.begin<SignIn>(quorvex::AuthorizationProcessType::Login{});
     }
 
+    /// A host without VK ID says so at once, and its screen shows the error.
+    void authorizationCoordinatorRequestVkAuth(Coordinator& coordinator, const quorvex::VkAuthRequest&) override
+    {
+        coordinator.continueVkAuth(std::nullopt);
+    }
+
     Host& m_host;
     Coordinator m_coordinator;
 };

@@ -17,7 +17,7 @@ private:
     void profileModuleDidPressCloseWithAccount(Module&, const Account& account) override { close(account); }
     void profileModuleDidDismissWithAccount(Module&, const Account& account) override { close(account); }
     void profileModuleDidReceiveAuthorizationError(Module&) override;
-    void profileModuleDidSuccessChangeEmail(Module&, bool) override { m_host.tell("emailChanged"); }
+    void profileModuleDidSuccessChangeEmailWithOldEmailWasEmpty(Module&, bool) override { m_host.tell("emailChanged"); }
     void profileModuleDidSuccessChangeName(Module&) override { m_host.tell("nameChanged"); }
     void profileModuleDidSuccessRecoverPassword(Module&) override { m_host.tell("recovered"); }
     void profileModuleDidSuccessChangePassword(Module&) override;

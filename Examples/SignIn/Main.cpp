@@ -18,6 +18,10 @@ struct Host : AuthorizationCoordinatorDelegate {
         QApplication::exit(2);
     }
     void authorizationCoordinatorDidRecoverPassword(AuthorizationCoordinator&) override { QApplication::exit(3); }
+    void authorizationCoordinatorRequestVkAuth(AuthorizationCoordinator& signIn, const VkAuthRequest&) override
+    {
+        signIn.continueVkAuth(std::nullopt); // This host offers no VK ID.
+    }
 };
 
 int main(int argc, char** argv)

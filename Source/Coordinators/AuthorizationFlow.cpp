@@ -33,6 +33,18 @@ AuthorizationProcess authorizationProcessOf(ProcessType type)
     return type == ProcessType::migration ? AuthorizationProcess::migration : AuthorizationProcess::login;
 }
 
+/// Every way of leaving the flow is a cancel.
+ProcessFlow::Reports reportsOf(AuthorizationCoordinator& coordinator)
+{
+    using Delegate = AuthorizationCoordinatorDelegate;
+    ProcessFlow::Reports reports = reportsToDelegate(coordinator, &Delegate::authorizationCoordinatorDidPrepareProcess,
+                                                     &Delegate::authorizationCoordinatorDidFailPrepareProcessWithError,
+                                                     &Delegate::authorizationCoordinatorDidFailureWith,
+                                                     &Delegate::authorizationCoordinatorDidCancel);
+    reports.didDismiss = reports.didCloseAtFailure = reports.didPressClose;
+    return reports;
+}
+
 bool couldAddEmail(const UserAccount& account)
 {
     return account.email.modifiable && account.email.title.value_or(QString()).isEmpty();
@@ -42,19 +54,10 @@ bool couldAddEmail(const UserAccount& account)
 
 AuthorizationFlow::AuthorizationFlow(AuthorizationCoordinator* coordinator, const AuthorizationProcessType& processType,
                                      const Config& config, const Customization& customization)
-    : ProcessFlow(processTypeOf(processType), makeDependencies(processType, config, customization))
+    : ProcessFlow(processTypeOf(processType), makeDependencies(processType, config, customization),
+                  reportsOf(*coordinator))
     , m_coordinator(coordinator)
 {
-    const auto didCancel = toDelegate(coordinator, &Delegate::authorizationCoordinatorDidCancel);
-    reports = {
-        .didPrepareProcess = toDelegate(coordinator, &Delegate::authorizationCoordinatorDidPrepareProcess),
-        .didFailPrepareProcess =
-            toDelegate(coordinator, &Delegate::authorizationCoordinatorDidFailPrepareProcessWithError),
-        .didFail = toDelegate(coordinator, &Delegate::authorizationCoordinatorDidFailureWith),
-        .didPressClose = didCancel,
-        .didDismiss = didCancel,
-        .didCloseAtFailure = didCancel,
-    };
 }
 
 bool AuthorizationFlow::runs(ProcessType type) const
@@ -118,9 +121,8 @@ void AuthorizationFlow::enterPasswordModuleDidPressPasswordRecovery(ProcessModul
     const auto startAnew = [this] {
         restartOrPresentError(processType() == ProcessType::login ? ProcessType::login : ProcessType::enrollment);
     };
-    m_recovery = std::make_unique<PasswordRecoveryFlow>(config(), customization(), /*isAccountAuthorized=*/false);
-    m_recovery->reports.didPressClose = startAnew;
-    m_recovery->reports.didDismiss = startAnew;
+    m_recovery = std::make_unique<PasswordRecoveryFlow>(config(), customization(), /*isAccountAuthorized=*/false,
+                                                        Reports{.didPressClose = startAnew, .didDismiss = startAnew});
     m_recovery->didRequireEnrollment = [this] { restartOrPresentError(ProcessType::enrollment); };
     m_recovery->didSucceed = [this] {
         std::exchange(m_recovery, nullptr)->dismiss();
@@ -173,6 +175,7 @@ void AuthorizationFlow::didReadAccount(const AuthorizationResult& result)
 
 void AuthorizationFlow::requestEmail(const AuthorizationResult& result)
 {
+    // Each ending of the e-mail's flow closes it first, and then is the sign-in's.
     const auto closingThenTelling = [this](auto operation) {
         return [this, operation](const auto&... arguments) {
             closeEmailRequest();
@@ -181,12 +184,12 @@ void AuthorizationFlow::requestEmail(const AuthorizationResult& result)
     };
     const auto didCancel = closingThenTelling(&Delegate::authorizationCoordinatorDidCancel);
 
-    m_emailRequest = std::make_unique<ChangeEmailFlow>(config(), result.token, result.account->uid,
-                                                       /*oldEmailIsEmpty=*/true, customization());
-    m_emailRequest->reports = {.didFail = closingThenTelling(&Delegate::authorizationCoordinatorDidFailureWith),
-                               .didPressClose = didCancel,
-                               .didDismiss = didCancel,
-                               .didCloseAtFailure = didCancel};
+    m_emailRequest = std::make_unique<ChangeEmailFlow>(
+        config(), result.token, result.account->uid, /*oldEmailIsEmpty=*/true, customization(),
+        Reports{.didFail = closingThenTelling(&Delegate::authorizationCoordinatorDidFailureWith),
+                .didPressClose = didCancel,
+                .didDismiss = didCancel,
+                .didCloseAtFailure = didCancel});
     m_emailRequest->didRecoverPassword = closingThenTelling(&Delegate::authorizationCoordinatorDidRecoverPassword);
     m_emailRequest->didSucceed = [this, result](const UserAccount& account) {
         AuthorizationResult withEmail = result;

@@ -29,10 +29,11 @@ private:
         bool isUserAgreementPresented = false;
     };
 
+    /// Tells the coordinator's delegate, if it has one, with the coordinator before the arguments.
     template <class Operation, class... Arguments>
     void tellHost(Operation operation, const Arguments&... arguments)
     {
-        toDelegate(m_coordinator, operation)(arguments...);
+        tell(m_coordinator->delegate(), operation, *m_coordinator, arguments...);
     }
 
     [[nodiscard]] bool runs(ProcessType type) const override;

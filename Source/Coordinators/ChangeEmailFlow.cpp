@@ -6,8 +6,8 @@
 namespace quorvex {
 
 ChangeEmailFlow::ChangeEmailFlow(const Config& config, const QString& oauthToken, const std::optional<QString>& uid,
-                                 bool oldEmailIsEmpty, const Customization& customization)
-    : ChangeFlow(ProcessType::changeEmail, config, oauthToken, uid, customization)
+                                 bool oldEmailIsEmpty, const Customization& customization, Reports reports)
+    : ChangeFlow(ProcessType::changeEmail, config, oauthToken, uid, customization, std::move(reports))
     , m_oldEmailIsEmpty(oldEmailIsEmpty)
 {
 }
@@ -27,8 +27,8 @@ ProcessModule ChangeEmailFlow::makeModule(const Process& process)
 
 void ChangeEmailFlow::enterPasswordModuleDidPressPasswordRecovery(ProcessModuleInput&)
 {
-    m_recovery = std::make_unique<PasswordRecoveryFlow>(config(), customization(), /*isAccountAuthorized=*/true);
-    m_recovery->reports.didPressClose = [this] { closeRecovery(); };
+    m_recovery = std::make_unique<PasswordRecoveryFlow>(config(), customization(), /*isAccountAuthorized=*/true,
+                                                        Reports{.didPressClose = [this] { closeRecovery(); }});
     m_recovery->didSucceed = [this] {
         closeRecovery();
         kit::callHandler(didRecoverPassword);

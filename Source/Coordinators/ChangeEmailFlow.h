@@ -9,7 +9,7 @@ namespace quorvex {
 class ChangeEmailFlow final : public ChangeFlow {
 public:
     ChangeEmailFlow(const Config& config, const QString& oauthToken, const std::optional<QString>& uid,
-                    bool oldEmailIsEmpty, const Customization& customization);
+                    bool oldEmailIsEmpty, const Customization& customization, Reports reports);
 
     std::function<void()> didRecoverPassword;
 

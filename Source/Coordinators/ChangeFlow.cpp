@@ -5,8 +5,9 @@
 namespace quorvex {
 
 ChangeFlow::ChangeFlow(ProcessType processType, const Config& config, const QString& oauthToken,
-                       const std::optional<QString>& uid, const Customization& customization)
-    : ProcessFlow(processType, {.config = config, .customization = customization, .oauthToken = oauthToken, .uid = uid})
+                       const std::optional<QString>& uid, const Customization& customization, Reports reports)
+    : ProcessFlow(processType, {.config = config, .customization = customization, .oauthToken = oauthToken, .uid = uid},
+                  std::move(reports))
 {
 }
 

@@ -11,7 +11,7 @@ public:
 
 protected:
     ChangeFlow(ProcessType processType, const Config& config, const QString& oauthToken,
-               const std::optional<QString>& uid, const Customization& customization);
+               const std::optional<QString>& uid, const Customization& customization, Reports reports);
 
     bool finishIfDone(const Process& process) override;
 };

@@ -3,22 +3,29 @@
 #include <Quorvex/Ui/ChangePasswordCoordinator.h>
 
 namespace quorvex {
+namespace {
+
+ProcessFlow::Reports reportsOf(ChangePasswordCoordinator& coordinator)
+{
+    using Delegate = ChangePasswordCoordinatorDelegate;
+    return reportsToDelegate(coordinator, &Delegate::changePasswordCoordinatorDidPrepareProcess,
+                             &Delegate::changePasswordCoordinatorDidFailPrepareProcessWith,
+                             &Delegate::changePasswordCoordinatorDidFailureWith,
+                             &Delegate::changePasswordCoordinatorDidCancel);
+}
+
+} // namespace
 
 ChangePasswordCoordinator::ChangePasswordCoordinator(const Config& config, const QString& oauthToken,
                                                      const std::optional<QString>& uid,
                                                      const Customization& customization)
-    : m_flow(std::make_unique<ChangePasswordFlow>(config, oauthToken, uid, customization))
+    : m_flow(std::make_unique<ChangePasswordFlow>(config, oauthToken, uid, customization, reportsOf(*this)))
 {
     using Delegate = ChangePasswordCoordinatorDelegate;
-    m_flow->reports = {
-        .didPrepareProcess = toDelegate(this, &Delegate::changePasswordCoordinatorDidPrepareProcess),
-        .didFailPrepareProcess = toDelegate(this, &Delegate::changePasswordCoordinatorDidFailPrepareProcessWith),
-        .didFail = toDelegate(this, &Delegate::changePasswordCoordinatorDidFailureWith),
-        .didPressClose = toDelegate(this, &Delegate::changePasswordCoordinatorDidCancel),
-    };
-    m_flow->didSucceed = toDelegate(this, &Delegate::changePasswordCoordinatorDidSuccessWith);
+    const auto delegate = [this] { return m_delegate; };
+    m_flow->didSucceed = telling(delegate, &Delegate::changePasswordCoordinatorDidSuccessWith, std::ref(*this));
     m_flow->didRequirePasswordRecovery =
-        toDelegate(this, &Delegate::changePasswordCoordinatorDidRequirePasswordRecovery);
+        telling(delegate, &Delegate::changePasswordCoordinatorDidRequirePasswordRecovery, std::ref(*this));
 }
 
 ChangePasswordCoordinator::~ChangePasswordCoordinator() = default;

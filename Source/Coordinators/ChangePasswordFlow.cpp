@@ -6,8 +6,9 @@
 namespace quorvex {
 
 ChangePasswordFlow::ChangePasswordFlow(const Config& config, const QString& oauthToken,
-                                       const std::optional<QString>& uid, const Customization& customization)
-    : ChangeFlow(ProcessType::changePassword, config, oauthToken, uid, customization)
+                                       const std::optional<QString>& uid, const Customization& customization,
+                                       Reports reports)
+    : ChangeFlow(ProcessType::changePassword, config, oauthToken, uid, customization, std::move(reports))
 {
 }
 

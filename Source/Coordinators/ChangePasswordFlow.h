@@ -8,7 +8,7 @@ namespace quorvex {
 class ChangePasswordFlow final : public ChangeFlow {
 public:
     ChangePasswordFlow(const Config& config, const QString& oauthToken, const std::optional<QString>& uid,
-                       const Customization& customization);
+                       const Customization& customization, Reports reports);
 
     std::function<void()> didRequirePasswordRecovery;
 

@@ -7,22 +7,23 @@ namespace quorvex {
 ChangePhoneCoordinator::ChangePhoneCoordinator(const Config& config, const QString& oauthToken,
                                                const std::optional<QString>& uid, const Customization& customization,
                                                QWidget* rootController)
-    : m_flow(std::make_unique<ChangePhoneFlow>(config, oauthToken, uid, customization, rootController))
+    : m_flow(std::make_unique<ChangePhoneFlow>(config, oauthToken, uid, customization, rootController, [this] {
+        using Delegate = ChangePhoneCoordinatorDelegate;
+        // A copy of the delegate's pointer: it outlasts its own call, even if it lets go of the coordinator that holds
+        // it.
+        const auto delegate = [this] { return m_delegate; };
+        const auto self = std::ref(*this);
+        return ProcessFlow::Reports{
+            .didPrepareProcess = telling(delegate, &Delegate::changePhoneCoordinatorDidPrepareProcess, self),
+            .didFailPrepareProcess =
+                telling(delegate, &Delegate::changePhoneCoordinatorDidFailPrepareProcessWithError, self),
+            .didFail = telling(delegate, &Delegate::changePhoneCoordinatorDidFailureWith, self)};
+    }()))
 {
     using Delegate = ChangePhoneCoordinatorDelegate;
-    // The delegate must outlast its own call, even if it lets go of the coordinator that holds it.
-    const auto toKeptDelegate = [this](auto operation) {
-        return [this, operation](const auto&... arguments) {
-            if (const std::shared_ptr kept = m_delegate)
-                (kept.get()->*operation)(*this, arguments...);
-        };
-    };
-    m_flow->reports.didPrepareProcess = toKeptDelegate(&Delegate::changePhoneCoordinatorDidPrepareProcess);
-    m_flow->reports.didFailPrepareProcess =
-        toKeptDelegate(&Delegate::changePhoneCoordinatorDidFailPrepareProcessWithError);
-    m_flow->reports.didFail = toKeptDelegate(&Delegate::changePhoneCoordinatorDidFailureWith);
-    m_flow->didCancel = toKeptDelegate(&Delegate::changePhoneCoordinatorDidCancel);
-    m_flow->didSucceed = toKeptDelegate(&Delegate::changePhoneCoordinatorDidSuccessWith);
+    const auto delegate = [this] { return m_delegate; };
+    m_flow->didCancel = telling(delegate, &Delegate::changePhoneCoordinatorDidCancel, std::ref(*this));
+    m_flow->didSucceed = telling(delegate, &Delegate::changePhoneCoordinatorDidSuccessWith, std::ref(*this));
 }
 
 ChangePhoneCoordinator::~ChangePhoneCoordinator() = default;

@@ -8,13 +8,10 @@
 namespace quorvex {
 
 ChangePhoneFlow::ChangePhoneFlow(const Config& config, const QString& oauthToken, const std::optional<QString>& uid,
-                                 const Customization& customization, QWidget* rootController)
-    : ChangeFlow(ProcessType::changePhone, config, oauthToken, uid, customization)
+                                 const Customization& customization, QWidget* rootController, Reports reports)
+    : ChangeFlow(ProcessType::changePhone, config, oauthToken, uid, customization, std::move(reports))
     , m_root(rootController)
 {
-    reports.didPressClose = [this] { kit::callHandler(didCancel); };
-    reports.didDismiss = [this] { closeAndCancel(); };
-    reports.didCloseAtFailure = [this] { close(); };
 }
 
 /// The host has no other hold of a sheet that the flow opened, and its window would stay blocked.
@@ -41,9 +38,11 @@ void ChangePhoneFlow::start()
 
     if (!m_root)
         return;
-    const kit::AlertAction decline{alertCancel, calling(&ChangePhoneFlow::didDecline), kit::AlertAction::Style::cancel};
+    const QPointer self(this);
+    const kit::AlertAction decline{alertCancel, telling(self, &ChangePhoneFlow::didDecline),
+                                   kit::AlertAction::Style::cancel};
     const kit::AlertAction confirm{
-        .title = alertOk, .handler = calling(&ChangePhoneFlow::startChangePhoneProcess), .isPreferred = true};
+        .title = alertOk, .handler = telling(self, &ChangePhoneFlow::startChangePhoneProcess), .isPreferred = true};
     kit::presentAlert(presentingController(), {alertTitle, alertMessage, {decline, confirm}});
 }
 
@@ -61,7 +60,7 @@ kit::ViewController& ChangePhoneFlow::presentingController()
         return *controller;
     if (!m_ownSheet) {
         m_ownSheet = kit::presentSheet(std::make_unique<kit::ViewController>(), m_root);
-        m_ownSheet->onUserDismiss(calling(&ChangePhoneFlow::closeAndCancel));
+        m_ownSheet->onUserDismiss(telling(QPointer(this), &ChangePhoneFlow::closeAndCancel));
     }
     return *m_ownSheet;
 }
@@ -93,12 +92,11 @@ void ChangePhoneFlow::closeAndCancel()
     kit::callHandler(didCancel);
 }
 
-std::function<void()> ChangePhoneFlow::calling(void (ChangePhoneFlow::*operation)())
+/// Its own sheet goes too. The owner may want to know, though the host is not told.
+void ChangePhoneFlow::didCloseAtFailure()
 {
-    return [self = QPointer(this), operation] {
-        if (self)
-            (self.data()->*operation)();
-    };
+    close();
+    ChangeFlow::didCloseAtFailure();
 }
 
 } // namespace quorvex

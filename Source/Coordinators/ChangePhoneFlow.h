@@ -4,11 +4,12 @@
 
 namespace quorvex {
 
-/// A change of phone. It asks first, and presents itself.
+/// A change of phone. It asks first, and presents itself. It reports the close button and a dismissal by the user as
+/// `didCancel`, and so leaves those of its reports out.
 class ChangePhoneFlow final : public ChangeFlow {
 public:
     ChangePhoneFlow(const Config& config, const QString& oauthToken, const std::optional<QString>& uid,
-                    const Customization& customization, QWidget* rootController);
+                    const Customization& customization, QWidget* rootController, Reports reports);
     ~ChangePhoneFlow() override;
 
     void start();
@@ -23,7 +24,10 @@ private:
     void startChangePhoneProcess();
     void didDecline();
     void closeAndCancel();
-    std::function<void()> calling(void (ChangePhoneFlow::*operation)());
+
+    void didPressClose() override { kit::callHandler(didCancel); }
+    void didDismiss() override { closeAndCancel(); }
+    void didCloseAtFailure() override;
 
     QPointer<QWidget> m_root;
     QPointer<kit::ViewController> m_ownSheet;

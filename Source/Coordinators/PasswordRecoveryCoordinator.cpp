@@ -3,21 +3,29 @@
 #include <Quorvex/Ui/PasswordRecoveryCoordinator.h>
 
 namespace quorvex {
+namespace {
+
+ProcessFlow::Reports reportsOf(PasswordRecoveryCoordinator& coordinator)
+{
+    using Delegate = PasswordRecoveryCoordinatorDelegate;
+    return reportsToDelegate(coordinator, &Delegate::passwordRecoveryCoordinatorDidPrepareProcess,
+                             &Delegate::passwordRecoveryCoordinatorDidFailPrepareProcessWithError,
+                             &Delegate::passwordRecoveryCoordinatorDidFailureWith,
+                             &Delegate::passwordRecoveryCoordinatorDidCancel);
+}
+
+} // namespace
 
 PasswordRecoveryCoordinator::PasswordRecoveryCoordinator(const Config& config, const Customization& customization,
                                                          bool isAccountAuthorized, ProcessModuleInput* callerModule)
     : m_callerModule(callerModule)
-    , m_flow(std::make_unique<PasswordRecoveryFlow>(config, customization, isAccountAuthorized))
+    , m_flow(std::make_unique<PasswordRecoveryFlow>(config, customization, isAccountAuthorized, reportsOf(*this)))
 {
     using Delegate = PasswordRecoveryCoordinatorDelegate;
-    m_flow->reports = {
-        .didPrepareProcess = toDelegate(this, &Delegate::passwordRecoveryCoordinatorDidPrepareProcess),
-        .didFailPrepareProcess = toDelegate(this, &Delegate::passwordRecoveryCoordinatorDidFailPrepareProcessWithError),
-        .didFail = toDelegate(this, &Delegate::passwordRecoveryCoordinatorDidFailureWith),
-        .didPressClose = toDelegate(this, &Delegate::passwordRecoveryCoordinatorDidCancel),
-    };
-    m_flow->didSucceed = toDelegate(this, &Delegate::passwordRecoveryCoordinatorDidSuccessProcess);
-    m_flow->didRequireEnrollment = toDelegate(this, &Delegate::passwordRecoveryCoordinatorDidRequireEnrollment);
+    const auto delegate = [this] { return m_delegate; };
+    m_flow->didSucceed = telling(delegate, &Delegate::passwordRecoveryCoordinatorDidSuccessProcess, std::ref(*this));
+    m_flow->didRequireEnrollment =
+        telling(delegate, &Delegate::passwordRecoveryCoordinatorDidRequireEnrollment, std::ref(*this));
 }
 
 PasswordRecoveryCoordinator::~PasswordRecoveryCoordinator() = default;
@@ -46,8 +54,14 @@ void PasswordRecoveryCoordinator::hideActivity()
 
 void PasswordRecoveryCoordinator::present(const PresentableNotification& notification)
 {
+    present(notification, {});
+}
+
+void PasswordRecoveryCoordinator::present(const PresentableNotification& notification,
+                                          const QString& accessibilityIdentifier)
+{
     if (m_flow->hasRequiredEnrollment())
-        m_flow->presentNotification(notification);
+        m_flow->presentNotification(notification, accessibilityIdentifier);
 }
 
 void PasswordRecoveryCoordinator::presentErrorWith(const QString& message)

@@ -7,8 +7,8 @@
 namespace quorvex {
 
 PasswordRecoveryFlow::PasswordRecoveryFlow(const Config& config, const Customization& customization,
-                                           bool isAccountAuthorized)
-    : ProcessFlow(ProcessType::passwordRecovery, {.config = config, .customization = customization})
+                                           bool isAccountAuthorized, Reports reports)
+    : ProcessFlow(ProcessType::passwordRecovery, {.config = config, .customization = customization}, std::move(reports))
     , m_isAccountAuthorized(isAccountAuthorized)
 {
 }
@@ -36,6 +36,20 @@ ProcessModule PasswordRecoveryFlow::makeModule(const Process& process)
         [&](const step::RecoverySuccess&) { return ChangePasswordInformationAssembly::makeModule(this); }, common);
 }
 
+/// What the user was typing is dropped, and the keyboard is free for the screen that the host shows next.
+void PasswordRecoveryFlow::didPressClose()
+{
+    if (navigationController())
+        kit::endEditing(*navigationController());
+    ProcessFlow::didPressClose();
+}
+
+void PasswordRecoveryFlow::didDismiss()
+{
+    if (!m_hasDismissedSuccess)
+        ProcessFlow::didDismiss();
+}
+
 void PasswordRecoveryFlow::accountForRecoveryNotFoundModuleDidPressEnrollment()
 {
     m_hasRequiredEnrollment = true;
@@ -49,7 +63,7 @@ void PasswordRecoveryFlow::changePasswordInformationModuleDidPressSubmit()
 
 void PasswordRecoveryFlow::changePasswordInformationModuleDidDismiss()
 {
-    reports.didDismiss = nullptr; // The same dismissal reaches the navigation controller next; it is no cancel.
+    m_hasDismissedSuccess = true;
     kit::callHandler(didSucceed);
 }
 

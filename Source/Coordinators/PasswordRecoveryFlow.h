@@ -11,7 +11,8 @@ class PasswordRecoveryFlow final : public ProcessFlow,
                                    public AccountForRecoveryNotFoundModuleOutput,
                                    public ChangePasswordInformationModuleOutput {
 public:
-    PasswordRecoveryFlow(const Config& config, const Customization& customization, bool isAccountAuthorized);
+    PasswordRecoveryFlow(const Config& config, const Customization& customization, bool isAccountAuthorized,
+                         Reports reports);
 
     [[nodiscard]] bool hasRequiredEnrollment() const { return m_hasRequiredEnrollment; }
 
@@ -21,6 +22,8 @@ public:
 private:
     bool finishIfDone(const Process& process) override;
     ProcessModule makeModule(const Process& process) override;
+    void didPressClose() override;
+    void didDismiss() override;
 
     void accountForRecoveryNotFoundModuleDidPressEnrollment() override;
     void changePasswordInformationModuleDidPressSubmit() override;
@@ -28,6 +31,9 @@ private:
 
     const bool m_isAccountAuthorized;
     bool m_hasRequiredEnrollment = false;
+    /// The user dismissed the success screen. The same dismissal reaches the navigation controller next, and is no
+    /// cancel.
+    bool m_hasDismissedSuccess = false;
 };
 
 } // namespace quorvex

@@ -12,8 +12,9 @@
 
 namespace quorvex {
 
-ProcessFlow::ProcessFlow(ProcessType processType, Dependencies dependencies)
+ProcessFlow::ProcessFlow(ProcessType processType, Dependencies dependencies, Reports reports)
     : m_processType(processType)
+    , m_reports(std::move(reports))
     , m_dependencies(std::move(dependencies))
 {
     kit::ZelvantaUILib::setup();
@@ -34,37 +35,66 @@ Dependencies& ProcessFlow::dependencies()
 void ProcessFlow::prepareProcess()
 {
     if (hasStarted())
-        return kit::callHandler(reports.didFailPrepareProcess, Error(ProcessCoordinatorError::alreadyStarted));
+        return reportFailedPreparation(Error(ProcessCoordinatorError::alreadyStarted));
     if (m_state != State::idle)
         return;
     m_state = State::preparing;
     const auto didFailPrepare = [this](const Error& error) {
-        if (!hasStarted())
+        if (!hasStarted()) {
             m_state = State::idle;
-        kit::callHandler(reports.didFailPrepareProcess, error);
+            m_profiledSessionId.reset();
+        }
+        reportFailedPreparation(error);
     };
-    m_preparation = std::make_unique<QObject>();
-    startProcess(m_processType, std::nullopt, m_preparation.get(), std::bind_front(&ProcessFlow::didPrepare, this),
-                 didFailPrepare);
+    startProcess(m_processType, std::nullopt, this, std::bind_front(&ProcessFlow::didPrepare, this), didFailPrepare);
 }
 
-void ProcessFlow::didPrepare(const Process& process)
+/// A preparation that the first screen has overtaken is still reported. Its token may yet be the outcome, but not
+/// once the flow has ended, failed or restarted: then it would be a second outcome, or one of a run that has gone.
+void ProcessFlow::didPrepare(const Started<Process>& started)
 {
-    if (process.accessToken()) {
+    const Process& process = started.process;
+    const bool isTheOutcome = process.accessToken() && !m_hasMovedOn;
+    if (!hasStarted() || isTheOutcome)
+        m_profiledSessionId = started.profiledSessionId;
+    if (isTheOutcome) {
         m_state = State::started;
         return advanceTo(process);
     }
     m_preparedProcess = process;
     if (!hasStarted())
         m_state = State::prepared;
-    kit::callHandler(reports.didPrepareProcess);
+    reportPrepared();
 }
 
-/// A preparation that the first screen has overtaken may still bring a token, which must not become a second outcome.
-void ProcessFlow::dropLatePreparation()
+void ProcessFlow::reportPrepared()
 {
-    if (hasStarted())
-        m_preparation.reset();
+    if (!m_parent)
+        return kit::callHandler(m_reports.didPrepareProcess);
+    const QPointer parent = *m_parent;
+    if (!parent)
+        return;
+    kit::hideActivity(*parent);
+    try {
+        parent->present(makeInitialViewController());
+    } catch (const ProcessCoordinatorException& exception) {
+        reportFailedPreparation(exception.error());
+    }
+}
+
+void ProcessFlow::reportFailedPreparation(const Error& error)
+{
+    if (m_parent && *m_parent)
+        kit::hideActivity(**m_parent);
+    reportFailure(m_reports.didFailPrepareProcess, error);
+}
+
+void ProcessFlow::reportFailure(const OnFailure& report, const Error& error)
+{
+    if (report || !m_parent)
+        return kit::callHandler(report, error);
+    if (const QPointer parent = *m_parent)
+        kit::presentNotification(*parent, notificationFor(error));
 }
 
 std::unique_ptr<kit::ViewController> ProcessFlow::makeInitialViewController()
@@ -81,7 +111,7 @@ std::unique_ptr<kit::ViewController> ProcessFlow::makeInitialViewController()
     addCloseButton(*first.view);
 
     auto navigation = std::make_unique<kit::NavigationController>(std::move(first.view));
-    navigation->onUserDismiss(reporting(&Reports::didDismiss));
+    navigation->onUserDismiss(telling(QPointer(this), &ProcessFlow::didDismiss));
     navigation->setActionBeforePopping([self = QPointer(this)] {
         if (self)
             self->m_shouldRemoveCurrentStepFromStack = false;
@@ -94,24 +124,7 @@ std::unique_ptr<kit::ViewController> ProcessFlow::makeInitialViewController()
 
 void ProcessFlow::runOver(kit::ViewController& parent, kit::ActivityStyle style)
 {
-    const auto showError = [over = QPointer(&parent)](const Error& error) {
-        if (!over)
-            return;
-        kit::hideActivity(*over);
-        kit::presentNotification(*over, notificationFor(error));
-    };
-    reports.didFailPrepareProcess = showError;
-    reports.didFail = showError;
-    reports.didPrepareProcess = [this, over = QPointer(&parent), showError] {
-        if (!over)
-            return;
-        kit::hideActivity(*over);
-        try {
-            over->present(makeInitialViewController());
-        } catch (const ProcessCoordinatorException& exception) {
-            showError(exception.error());
-        }
-    };
+    m_parent = &parent;
     kit::showActivity(parent, style);
     prepareProcess();
 }
@@ -129,30 +142,21 @@ void ProcessFlow::dismiss()
 
 void ProcessFlow::fail(const Error& error)
 {
-    dropLatePreparation();
+    m_hasMovedOn = true;
     if (!hasLeftTheScreen())
-        kit::callHandler(reports.didFail, error);
-}
-
-std::function<void()> ProcessFlow::reporting(std::function<void()> Reports::*report)
-{
-    return [self = QPointer(this), report] {
-        if (self)
-            kit::callHandler(self->reports.*report);
-    };
+        reportFailure(m_reports.didFail, error);
 }
 
 // Starting and restarting
 
 void ProcessFlow::startProcess(ProcessType type, const std::optional<QString>& loginOauthProcessId, QObject* owner,
-                               std::function<void(const Process&)> onProcess, OnFailure onFailure)
+                               std::function<void(const Started<Process>&)> onStarted, OnFailure onFailure)
 {
     const auto interactor = std::make_shared<ProcessInteractor>(dependencies());
     deliverOnMain(interactor->startProcess(type, loginOauthProcessId), owner,
-                  [this, keptAlive = interactor, onProcess, onFailure](const Result<Started<Process>>& started) {
-                      m_profiledSessionId = started.isRight() ? started.right().profiledSessionId : std::nullopt;
+                  [keptAlive = interactor, onStarted, onFailure](const Result<Started<Process>>& started) {
                       if (started.isRight())
-                          onProcess(started.right().process);
+                          onStarted(started.right());
                       else
                           onFailure(started.left());
                   });
@@ -165,15 +169,17 @@ void ProcessFlow::restart(ProcessType type, OnFailure onFailure, const std::opti
         if (front)
             kit::hideActivity(*front);
     };
-    const auto didStart = [this, stopWaiting](const Process& process) {
+    const auto didStart = [this, stopWaiting](const Started<Process>& started) {
         stopWaiting();
-        dropLatePreparation();
+        m_hasMovedOn = true;
+        m_profiledSessionId = started.profiledSessionId;
         willRestart();
         m_shouldRemoveAllStepsFromStack = true;
-        advanceTo(process);
+        advanceTo(started.process);
     };
-    const auto didFailStart = [stopWaiting, onFailure](const Error& error) {
+    const auto didFailStart = [this, stopWaiting, onFailure](const Error& error) {
         stopWaiting();
+        m_profiledSessionId.reset();
         onFailure(error);
     };
     if (front)
@@ -187,10 +193,7 @@ void ProcessFlow::expirableProcessValidatorDidRequireRestartProcess(ExpirablePro
 {
     if (!runs(processType))
         return;
-    restart(processType, [asking = WeakRef(&validator)](const Error& error) {
-        if (asking)
-            asking->processError(error);
-    });
+    restart(processType, telling(WeakRef(&validator), &ExpirableProcessValidatorInput::processError));
 }
 
 // From step to step
@@ -208,8 +211,19 @@ void ProcessFlow::processModuleDidReceiveProfiledSessionId(ProcessModuleInput&, 
 
 void ProcessFlow::advanceTo(const Process& process)
 {
-    if (hasLeftTheScreen() || finishIfDone(process))
+    if (hasLeftTheScreen())
         return;
+    const QPointer self(this);
+    if (finishIfDone(process)) {
+        if (self)
+            m_hasMovedOn = true;
+        return;
+    }
+    // A failure ends the run at the service even when it has no screen, so whatever comes next starts afresh.
+    if (const auto failure = process.failureError()) {
+        m_presentedError = failure;
+        m_shouldRemoveAllStepsFromStack = true;
+    }
     ProcessModule next;
     try {
         next = makeModule(process);
@@ -217,7 +231,7 @@ void ProcessFlow::advanceTo(const Process& process)
         return fail(exception.error());
     }
     if (m_navigationController)
-        showViewController(std::move(next.view), m_shouldRemoveAllStepsFromStack || process.failureError());
+        showViewController(std::move(next.view), m_shouldRemoveAllStepsFromStack);
     didShow(process);
 }
 
@@ -244,7 +258,7 @@ void ProcessFlow::didShow(const Process& process)
 
 void ProcessFlow::addCloseButton(kit::ViewController& screen)
 {
-    screen.addCloseButtonIfNeeded(reporting(&Reports::didPressClose));
+    screen.addCloseButtonIfNeeded(telling(QPointer(this), &ProcessFlow::didPressClose));
 }
 
 // The screen on top
@@ -261,10 +275,10 @@ void ProcessFlow::hideActivity()
         kit::hideActivity(*m_navigationController);
 }
 
-void ProcessFlow::presentNotification(const PresentableNotification& notification)
+void ProcessFlow::presentNotification(const PresentableNotification& notification, const QString& identifier)
 {
     if (m_navigationController)
-        kit::presentNotification(*m_navigationController, notification);
+        kit::presentNotification(*m_navigationController, notification, identifier);
 }
 
 void ProcessFlow::presentError(const Error& error)
@@ -284,7 +298,7 @@ void ProcessFlow::simpleInformationModuleDidPressSubmit()
 void ProcessFlow::simpleInformationModuleDidPressClose()
 {
     dismiss();
-    kit::callHandler(reports.didCloseAtFailure);
+    didCloseAtFailure();
 }
 
 } // namespace quorvex

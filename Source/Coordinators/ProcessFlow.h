@@ -4,8 +4,10 @@
 #include "Modules/SetEmail/SetEmailModule.h"
 #include "Modules/SetUpPhone/SetUpPhoneModule.h"
 #include "Modules/SimpleInformation/SimpleInformationModule.h"
+#include "Platform/Kit/UserAction.h"
 #include "Platform/Kit/ViewInput.h"
 #include "Services/Process/StartedProcess.h"
+#include "UIComponents/Process/Telling.h"
 
 #include <Quorvex/Ui/NavigationController.h>
 #include <Quorvex/Ui/ProcessCoordinatorError.h>
@@ -22,7 +24,8 @@ class ProcessFlow : public QObject,
                     public SetEmailModuleOutput,
                     public SimpleInformationModuleOutput {
 public:
-    /// How a flow speaks to its public coordinator, or to the flow that it is part of. Any may be left out.
+    /// How a flow speaks to its owner: a public coordinator, the profile, or the flow that it is part of. The owner
+    /// gives them once, when it makes the flow, and any may be left out.
     struct Reports {
         std::function<void()> didPrepareProcess;
         std::function<void(const Error&)> didFailPrepareProcess;
@@ -42,8 +45,8 @@ public:
     /// Throws `ProcessCoordinatorException`.
     [[nodiscard]] std::unique_ptr<kit::ViewController> makeInitialViewController();
 
-    /// Prepares the process under the indicator of `parent`, and presents the flow over it. It takes the reports of
-    /// preparation and failure: errors show on whichever screen is in front.
+    /// Prepares the process under the indicator of `parent`, and presents the flow over it. The preparation is reported
+    /// only if it fails. A failure that the reports leave out shows on whichever screen is in front.
     void runOver(kit::ViewController& parent, kit::ActivityStyle style = kit::ActivityStyle::cloudy);
 
     [[nodiscard]] bool hasStarted() const { return m_state == State::started; }
@@ -52,19 +55,17 @@ public:
     void showActivity();
     void hideActivity();
 
-    /// Shows it in front of whatever the flow's sheet shows.
-    void presentNotification(const PresentableNotification& notification);
+    /// Shows it in front of whatever the flow's sheet shows, named `identifier` if that is given.
+    void presentNotification(const PresentableNotification& notification, const QString& identifier = {});
 
     /// Takes the flow off the screen, and reports nothing.
     void dismiss();
-
-    Reports reports;
 
 protected:
     using OnFailure = std::function<void(const Error&)>;
 
     /// The flow supplies the server time provider of `dependencies`.
-    ProcessFlow(ProcessType processType, Dependencies dependencies);
+    ProcessFlow(ProcessType processType, Dependencies dependencies, Reports reports);
 
     /// If `process` is the end of the flow, ends it. True if there is no step to show; the flow may be gone by then.
     virtual bool finishIfDone(const Process& process) = 0;
@@ -78,6 +79,15 @@ protected:
 
     /// A new process is about to replace all that the user has done so far.
     virtual void willRestart() {}
+
+    // Where a flow does something of its own before it reports, or in place of a report.
+
+    /// The user pressed the close button. The flow is still on the screen.
+    virtual void didPressClose() { kit::callHandler(m_reports.didPressClose); }
+    /// The user dismissed the flow.
+    virtual void didDismiss() { kit::callHandler(m_reports.didDismiss); }
+    /// The flow has dismissed itself from its failure screen.
+    virtual void didCloseAtFailure() { kit::callHandler(m_reports.didCloseAtFailure); }
 
     /// Replaces the stack by the first step of a new process. Until then the screen in front shows its indicator.
     void restart(ProcessType type, OnFailure onFailure, const std::optional<QString>& loginOauthProcessId = {});
@@ -120,23 +130,28 @@ private:
 
     /// Drops the outcome if `owner` goes first.
     void startProcess(ProcessType type, const std::optional<QString>& loginOauthProcessId, QObject* owner,
-                      std::function<void(const Process&)> onProcess, OnFailure onFailure);
-    void didPrepare(const Process& process);
-    void dropLatePreparation();
+                      std::function<void(const Started<Process>&)> onStarted, OnFailure onFailure);
+    void didPrepare(const Started<Process>& started);
+    void reportPrepared();
+    void reportFailedPreparation(const Error& error);
+    void reportFailure(const OnFailure& report, const Error& error);
     void advanceTo(const Process& process);
     void showViewController(std::unique_ptr<kit::ViewController> screen, bool replacesStack);
     void didShow(const Process& process);
     void addCloseButton(kit::ViewController& screen);
-    [[nodiscard]] std::function<void()> reporting(std::function<void()> Reports::*report);
 
     const ProcessType m_processType;
+    const Reports m_reports;
     Dependencies m_dependencies;
     State m_state = State::idle;
     std::optional<Process> m_preparedProcess;
     std::optional<QString> m_profiledSessionId;
-    std::unique_ptr<QObject> m_preparation; ///< Owns the preparation under way.
-    std::unique_ptr<QObject> m_restart;     ///< Owns the restart under way; a newer one replaces it.
+    std::unique_ptr<QObject> m_restart; ///< Owns the restart under way; a newer one replaces it.
+    /// The flow has ended, failed or restarted since it started, and so takes no token of a preparation any more.
+    bool m_hasMovedOn = false;
 
+    /// The screen that `runOver` was given, which may have gone since; absent if the owner presents the flow.
+    std::optional<QPointer<kit::ViewController>> m_parent;
     QPointer<kit::NavigationController> m_navigationController;
     bool m_hasBeenShown = false;
     std::optional<ProcessFailureError> m_presentedError;
@@ -144,15 +159,20 @@ private:
     bool m_shouldRemoveAllStepsFromStack = false;
 };
 
-/// Calls `operation` of the coordinator's delegate, if it has one at the time, with the coordinator before the
-/// arguments.
-template <class Coordinator, class Operation>
-auto toDelegate(Coordinator* coordinator, Operation operation)
+/// The reports of a public coordinator's flow: each goes to the delegate that the coordinator has at the time, with the
+/// coordinator before the arguments. The close button is a cancel.
+template <class Coordinator, class Delegate>
+ProcessFlow::Reports reportsToDelegate(Coordinator& coordinator, void (Delegate::*didPrepareProcess)(Coordinator&),
+                                       void (Delegate::*didFailPrepareProcess)(Coordinator&, const Error&),
+                                       void (Delegate::*didFail)(Coordinator&, const Error&),
+                                       void (Delegate::*didCancel)(Coordinator&))
 {
-    return [=](const auto&... arguments) {
-        if (auto* delegate = coordinator->delegate())
-            (delegate->*operation)(*coordinator, arguments...);
-    };
+    const auto delegate = [&coordinator] { return coordinator.delegate(); };
+    const auto self = std::ref(coordinator);
+    return {.didPrepareProcess = telling(delegate, didPrepareProcess, self),
+            .didFailPrepareProcess = telling(delegate, didFailPrepareProcess, self),
+            .didFail = telling(delegate, didFail, self),
+            .didPressClose = telling(delegate, didCancel, self)};
 }
 
 } // namespace quorvex

@@ -29,7 +29,7 @@ void ProfileChanges::didPressEditEmail()
 void ProfileChanges::changeEmail(bool oldEmailIsEmpty)
 {
     auto flow = std::make_unique<ChangeEmailFlow>(m_profile.config, m_profile.oauthToken, m_profile.account()->uid,
-                                                  oldEmailIsEmpty, m_profile.customization);
+                                                  oldEmailIsEmpty, m_profile.customization, reports());
     flow->didSucceed = std::bind_front(&ProfileChanges::didChangeEmail, this, oldEmailIsEmpty);
     flow->didRecoverPassword = [this] {
         m_profile.host.tell(&ProfileModuleOutput::profileModuleDidSuccessRecoverPassword);
@@ -43,7 +43,7 @@ void ProfileChanges::didChangeEmail(bool oldEmailWasEmpty, const UserAccount& ac
     m_profile.router.openNotification({ProfileTexts::emailChanged.format(account.email.title.value_or(QString())),
                                        ProfileTexts::emailChangedSubtitle, ProfileTexts::successButtonTitle});
     m_flow.reset();
-    m_profile.host.tell(&ProfileModuleOutput::profileModuleDidSuccessChangeEmail, oldEmailWasEmpty);
+    m_profile.host.tell(&ProfileModuleOutput::profileModuleDidSuccessChangeEmailWithOldEmailWasEmpty, oldEmailWasEmpty);
 }
 
 // Phone
@@ -51,11 +51,11 @@ void ProfileChanges::didChangeEmail(bool oldEmailWasEmpty, const UserAccount& ac
 void ProfileChanges::didPressEditPhone()
 {
     auto flow = std::make_unique<ChangePhoneFlow>(m_profile.config, m_profile.oauthToken, m_profile.account()->uid,
-                                                  m_profile.customization, &m_profile.router.screen());
+                                                  m_profile.customization, &m_profile.router.screen(), reports());
     flow->didSucceed = std::bind_front(&ProfileChanges::didChangePhone, this);
     flow->didCancel = [this] { closeFlow(); };
     flow->start();
-    keep(std::move(flow));
+    m_flow = std::move(flow);
 }
 
 void ProfileChanges::didChangePhone(const UserAccount& account)
@@ -77,7 +77,7 @@ void ProfileChanges::didPressEditPassword()
 void ProfileChanges::changePassword()
 {
     auto flow = std::make_unique<ChangePasswordFlow>(m_profile.config, m_profile.oauthToken, m_profile.account()->uid,
-                                                     m_profile.customization);
+                                                     m_profile.customization, reports());
     // Closing is up to the host. The flow is kept meanwhile, so that its close button goes on working.
     flow->didSucceed = [this](const UserAccount&) {
         m_profile.host.tell(&ProfileModuleOutput::profileModuleDidSuccessChangePassword);
@@ -91,8 +91,8 @@ void ProfileChanges::changePassword()
 
 void ProfileChanges::recoverPassword()
 {
-    auto flow =
-        std::make_unique<PasswordRecoveryFlow>(m_profile.config, m_profile.customization, /*isAccountAuthorized=*/true);
+    auto flow = std::make_unique<PasswordRecoveryFlow>(m_profile.config, m_profile.customization,
+                                                       /*isAccountAuthorized=*/true, reports());
     flow->didSucceed = [this] {
         closeFlow();
         m_profile.host.tell(&ProfileModuleOutput::profileModuleDidSuccessRecoverPassword);
@@ -133,21 +133,24 @@ void ProfileChanges::nameDidChange(const QString& message, const UserAccount::Di
 
 // What the flows have in common
 
-void ProfileChanges::run(std::unique_ptr<ProcessFlow> flow)
+ProcessFlow::Reports ProfileChanges::reports()
 {
-    flow->runOver(m_profile.router.screen(), ProfileContext::activityStyle);
-    keep(std::move(flow));
-}
-
-void ProfileChanges::keep(std::unique_ptr<ProcessFlow> flow)
-{
-    m_flow = std::move(flow);
-    ProcessFlow::Reports& reports = m_flow->reports;
-    reports.didPressClose = reports.didDismiss = reports.didCloseAtFailure = [this] { closeFlow(); };
-    reports.didFail = [this](const Error& error) {
+    const auto close = [this] { closeFlow(); };
+    const auto fail = [this](const Error& error) {
         closeFlow();
         presentError(m_profile.view, error);
     };
+    return {.didFailPrepareProcess = fail,
+            .didFail = fail,
+            .didPressClose = close,
+            .didDismiss = close,
+            .didCloseAtFailure = close};
+}
+
+void ProfileChanges::run(std::unique_ptr<ProcessFlow> flow)
+{
+    m_flow = std::move(flow);
+    m_flow->runOver(m_profile.router.screen(), ProfileContext::activityStyle);
 }
 
 void ProfileChanges::closeFlow()

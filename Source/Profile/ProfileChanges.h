@@ -32,10 +32,10 @@ private:
     void displayNameModuleDidChangeNameInfo(const UserAccount::DisplayNameInfo& info) override;
     void nameDidChange(const QString& message, const UserAccount::DisplayNameInfo& info);
 
-    /// Prepares `flow` under the profile's indicator, presents it, and keeps it.
+    /// Each ending that all flows have in common closes the flow and lets go of it.
+    [[nodiscard]] ProcessFlow::Reports reports();
+    /// Prepares `flow` under the profile's indicator, presents it, and keeps it until it ends.
     void run(std::unique_ptr<ProcessFlow> flow);
-    /// Holds `flow` until it ends in any way that all flows have in common.
-    void keep(std::unique_ptr<ProcessFlow> flow);
     void closeFlow();
 
     ProfileContext& m_profile;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UIComponents/Process/Telling.h"
+
 #include <Quorvex/Ui/Profile.h>
 
 namespace quorvex {
@@ -19,8 +21,8 @@ public:
     template <class Operation, class... Arguments>
     void tell(Operation operation, Arguments... arguments) const
     {
-        if (const std::shared_ptr module = m_module; m_output)
-            (m_output.get()->*operation)(*module, std::move(arguments)...);
+        const std::shared_ptr module = m_module;
+        quorvex::tell(m_output, operation, *module, std::move(arguments)...);
     }
 
 private:

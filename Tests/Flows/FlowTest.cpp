@@ -70,11 +70,15 @@ void FlowTest::present(std::unique_ptr<kit::ViewController> controller)
     sheet = kit::presentSheet(std::move(controller), nullptr);
 }
 
+sandbox::Answer FlowTest::processAnswer(const std::string& step)
+{
+    return {200,
+            R"({"process":{"id":"scripted","expireAt":"2999-01-01T00:00:00Z","addToBackStack":false,)" + step + "}}"};
+}
+
 sandbox::ScriptId FlowTest::answerNextWithStep(const std::string& suffix, const std::string& step, bool hold)
 {
-    const std::string body =
-        R"({"process":{"id":"scripted","expireAt":"2999-01-01T00:00:00Z","addToBackStack":false,)" + step + "}}";
-    return sandbox.script({.pathSuffix = suffix, .answer = sandbox::Answer{200, body}, .hold = hold});
+    return sandbox.script({.pathSuffix = suffix, .answer = processAnswer(step), .hold = hold});
 }
 
 } // namespace quorvex::test

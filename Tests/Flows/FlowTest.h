@@ -56,6 +56,10 @@ public:
     {
         note("unprepared", why);
     }
+    void authorizationCoordinatorRequestVkAuth(AuthorizationCoordinator&, const VkAuthRequest&) override
+    {
+        note("asked");
+    }
 };
 
 /// A whole journey: a person at real widgets, a host, and the sandbox behind real TLS.
@@ -71,8 +75,10 @@ protected:
     /// Presents any screen as `sheet`.
     void present(std::unique_ptr<kit::ViewController> controller);
 
-    /// Has the next request whose path ends in `suffix` answered by a process at `step`: its keys as JSON, without
-    /// braces. With `hold`, the answer waits for `sandbox.release`.
+    /// An answer with a process at `step`: its keys as JSON, without braces.
+    static sandbox::Answer processAnswer(const std::string& step);
+    /// Has the next request whose path ends in `suffix` answered by a process at `step`. With `hold`, the answer waits
+    /// for `sandbox.release`.
     sandbox::ScriptId answerNextWithStep(const std::string& suffix, const std::string& step, bool hold = false);
 
     [[nodiscard]] sandbox::Account account(const char* uid = sandbox::uids::plain) const

@@ -58,8 +58,10 @@ public:
         completion(false);
     }
 
-    /// A host that offers VK ID must answer with `AuthorizationCoordinator::continueVkAuth`.
-    virtual void authorizationCoordinatorRequestVkAuth(AuthorizationCoordinator&, const VkAuthRequest&) {}
+    /// Answer with `AuthorizationCoordinator::continueVkAuth`, at once with nothing if you do not offer VK ID: until
+    /// then the VK ID screen waits.
+    virtual void authorizationCoordinatorRequestVkAuth(AuthorizationCoordinator& coordinator,
+                                                       const VkAuthRequest& request) = 0;
 
     /// Answer with what the provider returned, or with nothing to have the library show the provider's page.
     virtual void authorizationCoordinatorRequestEsiaAuth(AuthorizationCoordinator&, const EsiaAuthRequest&,

@@ -67,6 +67,8 @@ public:
     void showActivity();
     void hideActivity();
     void present(const PresentableNotification& notification);
+    /// As `present`, with the notification named `accessibilityIdentifier` for UI tests.
+    void present(const PresentableNotification& notification, const QString& accessibilityIdentifier);
     void presentErrorWith(const QString& message);
 
 private:

@@ -45,7 +45,8 @@ public:
     // Changes.
 
     /// `oldEmailWasEmpty` says that the account had no e-mail before.
-    virtual void profileModuleDidSuccessChangeEmail(ProfileModuleInput& module, bool oldEmailWasEmpty) = 0;
+    virtual void profileModuleDidSuccessChangeEmailWithOldEmailWasEmpty(ProfileModuleInput& module,
+                                                                        bool oldEmailWasEmpty) = 0;
     virtual void profileModuleDidSuccessChangeName(ProfileModuleInput& module) = 0;
     /// The user has set a new password without knowing the old one. The recovery's screens have closed.
     virtual void profileModuleDidSuccessRecoverPassword(ProfileModuleInput& module) = 0;

@@ -56,8 +56,16 @@ void StartProcessPresenter::startProcess()
 {
     m_view.hidePlaceholder();
     runRequest([this] { return m_interactor.startProcess(m_processType); },
-               [this](const Started<Process>& started) { reportStartedProcess(*this, m_moduleOutput.get(), started); },
+               std::bind_front(&StartProcessPresenter::didStartProcess, this),
                [this](const Error& error) { didFailStartProcess(error); });
+}
+
+/// The screen waits on until the flow puts the first step in its place: a step without a screen leaves it waiting,
+/// never blank.
+void StartProcessPresenter::didStartProcess(const Started<Process>& started)
+{
+    showActivity();
+    reportStartedProcess(*this, m_moduleOutput.get(), started);
 }
 
 void StartProcessPresenter::didFailStartProcess(const Error& error)

@@ -14,6 +14,7 @@ public:
     void startProcess();
 
 private:
+    void didStartProcess(const Started<Process>& started);
     void didFailStartProcess(const Error& error);
 
     kit::ViewInput& m_view;

@@ -16,7 +16,7 @@ public:
     AlertController(ViewController* origin, Alert alert)
         : m_origin(origin)
     {
-        setObjectName("alert");
+        setObjectName(alert.identifier.isEmpty() ? QStringLiteral("alert") : alert.identifier);
         setAccessibleName(alert.title);
         setAccessibleDescription(alert.message);
         contentView()->setSpacing(Space::single);

@@ -17,12 +17,12 @@ namespace {
 /// A message that floats above the foot of the sheet. Clicks pass through it.
 class Toast final : public Stack {
 public:
-    Toast(const PresentableNotification& notification, ViewController* sheet)
+    Toast(const PresentableNotification& notification, const QString& identifier, ViewController* sheet)
         : Stack(Qt::Horizontal, 12)
         , m_sheet(sheet)
     {
         setParent(sheet);
-        setObjectName("toast");
+        setObjectName(identifier.isEmpty() ? QStringLiteral("toast") : identifier);
         setAccessibleName(notification.message);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         layout()->setContentsMargins(Space::double_, 14, Space::double_, 14);
@@ -79,9 +79,10 @@ private:
     ViewController* m_sheet;
 };
 
-Alert alertOf(const PresentableNotification& notification)
+Alert alertOf(const PresentableNotification& notification, const QString& identifier)
 {
-    Alert alert{.title = notification.title.value_or(QString()), .message = notification.message};
+    Alert alert{
+        .title = notification.title.value_or(QString()), .message = notification.message, .identifier = identifier};
     for (const PresentableNotificationAction& action : notification.actions)
         alert.actions.push_back({.title = action.title, .handler = action.handler});
     return alert;
@@ -89,15 +90,15 @@ Alert alertOf(const PresentableNotification& notification)
 
 } // namespace
 
-void presentNotification(ViewController& origin, const PresentableNotification& notification)
+void presentNotification(ViewController& origin, const PresentableNotification& notification, const QString& identifier)
 {
     if (notification.style == PresentableNotificationStyle::alert || !notification.actions.empty())
-        return presentAlert(origin, alertOf(notification));
+        return presentAlert(origin, alertOf(notification, identifier));
 
     ViewController* sheet = ViewControllerPrivate::of(&origin).root();
     QPointer<QWidget>& toast = ViewControllerPrivate::of(sheet).toast;
     delete toast;
-    toast = new Toast(notification, sheet);
+    toast = new Toast(notification, identifier, sheet);
     toast->show();
     toast->raise();
 }

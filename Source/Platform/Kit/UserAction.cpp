@@ -4,6 +4,7 @@
 #include "Platform/Kit/Cover.h"
 #include "Platform/Kit/Toast.h"
 
+#include <QApplication>
 #include <QVariant>
 
 namespace quorvex::kit {
@@ -21,6 +22,12 @@ void reportUserAction(QWidget* control, std::function<void()> handler)
         removeToastOver(*control);
         handler();
     });
+}
+
+void endEditing(QWidget& view)
+{
+    if (QWidget* focused = QApplication::focusWidget(); focused && view.isAncestorOf(focused))
+        focused->clearFocus();
 }
 
 } // namespace quorvex::kit

@@ -10,6 +10,9 @@ namespace quorvex::kit {
 /// the control has one under way already, or is by then gone, disabled, covered or on a busy screen.
 void reportUserAction(QWidget* control, std::function<void()> handler);
 
+/// Takes the keyboard from the control inside `view` that has it, as a user who leaves a field does.
+void endEditing(QWidget& view);
+
 /// Calls a handler, if there is one, through a copy: it may replace itself or destroy its owner.
 template <class... Parameters, class... Arguments>
 void callHandler(std::function<void(Parameters...)> handler, const Arguments&... arguments)

@@ -33,6 +33,8 @@ struct Alert {
     std::vector<AlertAction> actions;
     /// A choice among the actions, at the foot of the sheet.
     bool isActionSheet = false;
+    /// Names it for UI tests, in place of "alert".
+    QString identifier;
 };
 
 /// What stands in the place of a screen's content. What is empty is left out.

@@ -8,6 +8,7 @@ struct StandaloneFlow {
     ProcessType type;
     const char* startPath;
     const char* firstScreen;
+    const char* firstField;
     const char* firstStepPath;
 };
 
@@ -39,7 +40,8 @@ protected:
 
     void answerFirstStep()
     {
-        user.sees(GetParam().firstScreen).type("123456");
+        // A click, since a cancel may have taken the keyboard from the field.
+        user.sees(GetParam().firstScreen).typeInto(GetParam().firstField, "123456");
         if (GetParam().type != ProcessType::changePhone) // A code is sent by its last digit.
             user.pressEnter();
     }
@@ -136,10 +138,11 @@ TEST_P(FlowEndingsTest, AnExpiredProcessIsRestarted)
 }
 
 const StandaloneFlow standaloneFlows[] = {
-    {"Email", ProcessType::changeEmail, "/account/email", "Укажите пароль", "/enter-password"},
-    {"Password", ProcessType::changePassword, "/account/password", "Укажите пароль", "/enter-password"},
-    {"Phone", ProcessType::changePhone, "/account/phone", "Введите код из смс", "/confirm-phone"},
-    {"Recovery", ProcessType::passwordRecovery, "/password-recovery", "Ваш мобильный", "/enter-phone"},
+    {"Email", ProcessType::changeEmail, "/account/email", "Укажите пароль", "Пароль", "/enter-password"},
+    {"Password", ProcessType::changePassword, "/account/password", "Укажите пароль", "Пароль", "/enter-password"},
+    {"Phone", ProcessType::changePhone, "/account/phone", "Введите код из смс", "Код", "/confirm-phone"},
+    {"Recovery", ProcessType::passwordRecovery, "/password-recovery", "Ваш мобильный", "Телефон (Россия)",
+     "/enter-phone"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, FlowEndingsTest, testing::ValuesIn(standaloneFlows), testing::PrintToStringParamName());

@@ -1,6 +1,8 @@
 #include "Flows/Credentials/CredentialsTest.h"
 #include "Support/Ui/PlainSite.h"
 
+#include <QApplication>
+
 namespace quorvex::test {
 namespace {
 
@@ -76,11 +78,27 @@ TEST_F(RecoveryTest, AnUnknownPhoneOffersANewWalletToOneWhoIsSignedOut)
     recovery->hideActivity();
     recovery->presentErrorWith("Не сейчас");
     user.waitUntilIdle().sees("Не сейчас");
+    for (const auto style : {PresentableNotificationStyle::toast, PresentableNotificationStyle::alert}) {
+        recovery->present({.message = "Позже", .style = style}, "recovery.notice");
+        EXPECT_NE(user.sees("Позже").find("recovery.notice"), nullptr);
+    }
 
     openRecoveryInsideSignIn();
     enterUnknownPhone();
     user.press("Создать кошелёк").sees("Другая страна").pressClose();
     EXPECT_EQ(host.reports, QStringList{"cancelled"});
+}
+
+TEST_F(RecoveryTest, ItsCloseButtonEndsTheEditingBeforeTheCancelIsReported)
+{
+    present(makeRecovery().makeInitialViewController());
+    user.sees("Ваш мобильный").type("900");
+    QWidget* focusedAtCancel = nullptr;
+    changeHost->onReport = [&] { focusedAtCancel = QApplication::focusWidget(); };
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    user.pressClose();
+    EXPECT_EQ(changeHost->next(), "cancelled");
+    EXPECT_EQ(focusedAtCancel, nullptr);
 }
 
 TEST_F(RecoveryTest, LeavingItRestartsTheSignInAndNeverClosesThat)

@@ -63,12 +63,13 @@ TEST_F(LifeCycleTest, APreparationAndTheStartScreenHaveOneOutcomeBetweenThem)
         std::string startScreenStep;
         bool isPreparationFirst;
         QString outcome;
+        QStringList thenReported; ///< A preparation that comes too late for a token is still answered.
     };
     const std::string unknownStep = R"("step":"SomethingNew")";
-    const Case cases[] = {{successStep(), true, "authorized"},
-                          {successStep(), false, "authorized"},
-                          {unknownStep, true, "authorized"},
-                          {unknownStep, false, "failed"}};
+    const Case cases[] = {{successStep(), true, "authorized", {}},
+                          {successStep(), false, "authorized", {"prepared"}},
+                          {unknownStep, true, "authorized", {}},
+                          {unknownStep, false, "failed", {"prepared"}}};
     const auto heldStart = [&](const std::string& step, const std::function<void()>& start) {
         const sandbox::ScriptId held = answerNextWithStep("/login", step, /*hold=*/true);
         start();
@@ -84,10 +85,56 @@ TEST_F(LifeCycleTest, APreparationAndTheStartScreenHaveOneOutcomeBetweenThem)
         EXPECT_EQ(host.next(), each.outcome);
 
         sandbox.release(each.isPreparationFirst ? screen : preparation);
+        for (const QString& report : each.thenReported)
+            EXPECT_EQ(host.next(), report);
         releaseAndLetAnswersArrive();
         releaseAndLetAnswersArrive(); // A second token would be reported only after its account was read.
-        ASSERT_EQ(host.reports, expected << each.outcome);
+        ASSERT_EQ(host.reports, expected << each.outcome << each.thenReported);
         destroySheet();
+    }
+}
+
+TEST_F(LifeCycleTest, APreparationOvertakenByAFailureOrARestartIsAnsweredAndChangesNothing)
+{
+    const std::pair<const char*, std::function<void()>> overtakings[] = {
+        {"a failure",
+         [&] {
+             answerNextWithStep("/login", R"("step":"SomethingNew")");
+             present(coordinator->makeInitialViewController());
+             EXPECT_EQ(host.next(), "failed");
+         }},
+        {"a restart",
+         [&] {
+             present(coordinator->makeInitialViewController());
+             user.sees("Вход");
+             answerNextWithStep("/enrollment", codeStep("ConfirmPhone", "+79001234567"));
+             coordinator->restartThirdPartyAuthorization();
+             user.sees(smsTitle);
+         }},
+    };
+    const std::pair<sandbox::Answer, QString> preparations[] = {
+        {processAnswer(successStep()), "prepared"},
+        {{500, "oops"}, "unprepared"},
+    };
+    for (const auto& [overtaking, overtake] : overtakings) {
+        for (const auto& [answer, report] : preparations) {
+            SCOPED_TRACE(testing::Message() << overtaking << ", then " << report.toStdString());
+            makeCoordinator();
+            const QStringList before = host.reports;
+            const sandbox::ScriptId held = sandbox.script({.pathSuffix = "/login", .answer = answer, .hold = true});
+            coordinator->prepareProcess();
+            user.waitUntil([&] { return sandbox.wasReached(held); }, "the preparation");
+            overtake();
+            const QStringList front = user.visibleTexts();
+
+            sandbox.release(held);
+            EXPECT_EQ(host.next(), report);
+            releaseAndLetAnswersArrive();
+            releaseAndLetAnswersArrive(); // A token would be reported only after its account was read.
+            EXPECT_EQ(host.reports.size(), before.size() + (std::string_view(overtaking) == "a failure" ? 2 : 1));
+            EXPECT_EQ(user.visibleTexts(), front);
+            destroySheet();
+        }
     }
 }
 
@@ -98,6 +145,13 @@ TEST_F(LifeCycleTest, TheHostMayRestartAfterAToken)
     answerNextWithStep("/enrollment", codeStep("ConfirmPhone", "+79001234567"));
     coordinator->restartThirdPartyAuthorization();
     user.sees(smsTitle);
+}
+
+TEST_F(LifeCycleTest, AFirstStepWithoutAScreenLeavesTheStartScreenWaiting)
+{
+    openAt(R"("step":"SomethingNew")");
+    EXPECT_EQ(host.next(), "failed");
+    EXPECT_TRUE(user.isBusy());
 }
 
 TEST_F(LifeCycleTest, AStepWithoutAScreenIsAFailureAndTheScreenStays)
@@ -114,6 +168,9 @@ TEST_F(LifeCycleTest, AStepWithoutAScreenIsAFailureAndTheScreenStays)
         EXPECT_TRUE(host.error->is(error)) << step;
         user.sees("Вход").waitUntilIdle();
     }
+    // The failure has ended that run at the service, so the next step leads back to nothing.
+    enterIdentifier(account().phone).sees(smsTitle);
+    EXPECT_FALSE(user.canPress("navigationBar.back"));
 }
 
 TEST_F(LifeCycleTest, TheHostMayDestroyEverythingInsideAnyReport)

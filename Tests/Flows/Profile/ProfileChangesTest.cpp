@@ -198,12 +198,24 @@ TEST_P(ProfileFlowEndingsTest, EachLeadsBackToTheProfileAndReleasesTheFlow)
     EXPECT_EQ(profileHost.reports, QStringList{});
 }
 
-TEST_P(ProfileFlowEndingsTest, AFirstStepWithoutAScreenIsAFailedPreparation)
+TEST_P(ProfileFlowEndingsTest, AFailedPreparationIsShownOnTheProfileAndReleasesTheFlow)
 {
+    const std::pair<const char*, std::function<void()>> failures[] = {
+        {"a first step without a screen", [&] { answerNextWithStep(GetParam().start, R"("step":"FromTheFuture")"); }},
+        {"no start", [&] { answerNext(GetParam().start, 500, "oops"); }},
+    };
     openProfile();
-    answerNextWithStep(GetParam().start, R"("step":"FromTheFuture")");
-    user.choose(GetParam().row).press("Да, меняем").sees(genericErrorText);
-    waitForProfile();
+    const long holders = tracker.use_count();
+    for (const auto& [name, fail] : failures) {
+        if (GetParam().submitsByItself && std::string_view(name) == "no start")
+            continue; // The change of phone is not prepared: its start screen offers to try again.
+        SCOPED_TRACE(name);
+        fail();
+        user.choose(GetParam().row).press("Да, меняем").sees(genericErrorText);
+        waitForProfile();
+        EXPECT_TRUE(waitUntil([&] { return tracker.use_count() == holders; }));
+    }
+    EXPECT_EQ(profileHost.reports, QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(

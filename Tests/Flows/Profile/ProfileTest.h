@@ -24,7 +24,7 @@ public:
         closingAccount = account;
         note("dismissed");
     }
-    void profileModuleDidSuccessChangeEmail(ProfileModuleInput&, bool oldEmailWasEmpty) override
+    void profileModuleDidSuccessChangeEmailWithOldEmailWasEmpty(ProfileModuleInput&, bool oldEmailWasEmpty) override
     {
         note(oldEmailWasEmpty ? "email added" : "email changed");
     }

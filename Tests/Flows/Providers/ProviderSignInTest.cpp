@@ -7,6 +7,18 @@
 namespace quorvex::test {
 namespace {
 
+/// A host that forgot the VK ID request would leave its screen waiting for ever, so it cannot be made.
+struct HostWithoutVkId : AuthorizationCoordinatorDelegate {
+    void authorizationCoordinatorDidAcquireAuthorizationToken(AuthorizationCoordinator&,
+                                                              const AuthorizationResult&) override
+    {
+    }
+    void authorizationCoordinatorDidCancel(AuthorizationCoordinator&) override {}
+    void authorizationCoordinatorDidFailureWith(AuthorizationCoordinator&, const Error&) override {}
+    void authorizationCoordinatorDidRecoverPassword(AuthorizationCoordinator&) override {}
+};
+static_assert(std::is_abstract_v<HostWithoutVkId>);
+
 class ProviderSignInTest : public ProviderFixture {
 protected:
     void answerAsVk(Identity identity)
