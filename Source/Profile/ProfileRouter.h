@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Modules/ActionSheetNotification/ActionSheetNotificationModule.h"
-#include "Modules/Router/ScreenRouter.h"
+#include "Modules/ScreenRouter.h"
 
 #include <Quorvex/Ui/WebBrowser.h>
 

@@ -2,7 +2,7 @@
 
 #include "Modules/AccountList/AccountListGroups.h"
 #include "Modules/AccountList/AccountListModule.h"
-#include "Modules/Router/ScreenRouter.h"
+#include "Modules/ScreenRouter.h"
 #include "UIComponents/Image/AccountImageLoader.h"
 #include "UIComponents/Process/ProcessPresenter.h"
 

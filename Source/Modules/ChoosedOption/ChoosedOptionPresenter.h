@@ -3,7 +3,7 @@
 #include "Models/Event.h"
 #include "Modules/ChoosedOption/ChoosedOptionModule.h"
 #include "Modules/ChoosedOption/ChoosedOptionTexts.h"
-#include "Modules/Router/ScreenRouter.h"
+#include "Modules/ScreenRouter.h"
 #include "UIComponents/Process/ProcessPresenter.h"
 
 namespace quorvex {

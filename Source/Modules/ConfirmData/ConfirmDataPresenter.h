@@ -2,7 +2,7 @@
 
 #include "Modules/ConfirmData/ConfirmDataTexts.h"
 #include "Modules/ConfirmData/ResendCountdown.h"
-#include "Modules/Router/ScreenRouter.h"
+#include "Modules/ScreenRouter.h"
 #include "UIComponents/Process/ProcessPresenter.h"
 
 namespace quorvex {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Modules/EnterIdentifier/EnterIdentifierModule.h"
-#include "Modules/Router/ScreenRouter.h"
+#include "Modules/ScreenRouter.h"
 #include "UIComponents/Image/ImageDownloadService.h"
 #include "UIComponents/Process/ProcessPresenter.h"
 

@@ -2,7 +2,7 @@
 
 #include "Modules/EnterOauthCode/EnterOauthCodeModule.h"
 #include "Modules/EnterOauthCode/EnterOauthCodePresenter.h"
-#include "Modules/Router/ScreenRouter.h"
+#include "Modules/ScreenRouter.h"
 
 #include <Quorvex/Ui/WebBrowser.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Modules/EnterPhone/EnterPhoneModule.h"
-#include "Modules/Router/ScreenRouter.h"
+#include "Modules/ScreenRouter.h"
 #include "UIComponents/Process/ProcessPresenter.h"
 
 namespace quorvex {

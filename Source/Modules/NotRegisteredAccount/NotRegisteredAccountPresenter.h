@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Modules/NotRegisteredAccount/NotRegisteredAccountModule.h"
-#include "Modules/Router/ScreenRouter.h"
+#include "Modules/ScreenRouter.h"
 #include "UIComponents/Process/ProcessInteractor.h"
 #include "UIComponents/Process/ScreenPresenter.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Modules/Router/ScreenRouter.h"
+#include "Modules/ScreenRouter.h"
 #include "Modules/SetEmail/SetEmailModule.h"
 #include "UIComponents/Process/ProcessPresenter.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Modules/Router/ScreenRouter.h"
+#include "Modules/ScreenRouter.h"
 #include "Modules/SetPassword/SetPasswordModule.h"
 #include "UIComponents/Process/ProcessPresenter.h"
 

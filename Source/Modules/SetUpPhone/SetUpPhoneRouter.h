@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Modules/About/AboutModule.h"
-#include "Modules/Router/ScreenRouter.h"
+#include "Modules/ScreenRouter.h"
 
 namespace quorvex {
 

@@ -1,4 +1,4 @@
-#include "Modules/Router/ScreenRouter.h"
+#include "Modules/ScreenRouter.h"
 
 #include "Api/Errors/ProcessError.h"
 #include "Modules/SimpleInformation/SimpleInformationFactory.h"
