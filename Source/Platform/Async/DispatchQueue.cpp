@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -61,12 +62,15 @@ public:
             async(std::move(work));
     }
 
+    [[nodiscard]] PoolCounts counts() const { return {.tasks = m_tasks, .wakeUps = m_wakeUps}; }
+
     void schedule(Clock::time_point due, Work work)
     {
         const std::lock_guard lock(m_mutex);
         if (m_isStopped)
             return;
         m_waiting.emplace(due, std::move(work));
+        ++m_tasks;
         m_changed.notify_one();
     }
 
@@ -92,8 +96,10 @@ private:
         while (!m_isStopped) {
             if (m_waiting.empty()) {
                 m_changed.wait(lock);
+                ++m_wakeUps;
             } else if (const auto due = m_waiting.begin()->first; due > Clock::now()) {
                 m_changed.wait_until(lock, due);
+                ++m_wakeUps;
             } else {
                 Work work = std::move(m_waiting.extract(m_waiting.begin()).mapped());
                 if (!m_waiting.empty())
@@ -127,6 +133,8 @@ private:
     std::multimap<Clock::time_point, Work> m_waiting;
     bool m_isStopped = false;
     std::vector<std::thread> m_threads;
+    std::atomic<std::uint64_t> m_tasks = 0;
+    std::atomic<std::uint64_t> m_wakeUps = 0;
 };
 
 } // namespace
@@ -145,6 +153,11 @@ DispatchQueue& DispatchQueue::global()
 void DispatchQueue::continueWith(Work work)
 {
     ThreadPool::instance().continueWith(std::move(work));
+}
+
+DispatchQueue::PoolCounts DispatchQueue::poolCounts()
+{
+    return ThreadPool::instance().counts();
 }
 
 void DispatchQueue::asyncAfter(std::chrono::milliseconds delay, Work work)
