@@ -29,7 +29,7 @@ public:
 
     /// What the pool has done so far, for measurements.
     struct PoolCounts {
-        std::uint64_t tasks = 0;   ///< Handed to it by `async` or `asyncAfter`, and not by `continueWith`.
+        std::uint64_t tasks = 0;   ///< Given to it, less those that `continueWith` kept on their own thread.
         std::uint64_t wakeUps = 0; ///< Of a sleeping thread, for whatever reason.
     };
     static PoolCounts poolCounts();
