@@ -40,9 +40,9 @@ private:
 /// A fixed set of threads that take work as it comes, and one more that keeps the delayed work until it is due.
 /// QThreadPool has no delayed work, and its locks are invisible to ThreadSanitizer.
 ///
-/// Waking a sleeping thread costs tens of microseconds, so each task wakes at most one, and none while a thread that
-/// finishes its work can take it. The one woken is the one that fell asleep last: its processor is the likeliest to
-/// be awake still.
+/// Waking a sleeping thread costs tens of microseconds, so each task wakes at most one, and none when all are busy: the
+/// first to finish takes it. The one woken is the one that fell asleep last, whose processor is the likeliest to be
+/// awake still.
 class ThreadPool final : public DispatchQueue {
 public:
     /// Never destroyed, so that late callers find a stopped pool and not a dead one. Its threads end with the
