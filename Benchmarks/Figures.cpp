@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <iostream>
+#include <optional>
 
 namespace quorvex::bench {
 namespace {
@@ -28,12 +29,19 @@ void printLimit(const QString& work, double value, double limit, const QString& 
                value <= limit ? "met" : "MISSED");
 }
 
-void printRatio(const QString& work, double time, double baselineTime, const QString& baseline, double limit)
+/// With no limit, a ratio that only informs.
+void printRatio(const QString& work, double time, double baselineTime, const QString& baseline,
+                std::optional<double> limit)
 {
     const double ratio = time / baselineTime;
+    QString target = "-";
+    QString verdict;
+    if (limit) {
+        target = QString("<= %1x").arg(*limit);
+        verdict = ratio <= *limit ? "met" : "MISSED";
+    }
     printCells(work, amount(time, "ms") + QString(" = %1x").arg(ratio, 0, 'f', 2),
-               amount(baselineTime, "ms") + ", " + baseline, QString("<= %1x").arg(limit),
-               ratio <= limit ? "met" : "MISSED");
+               amount(baselineTime, "ms") + ", " + baseline, target, verdict);
 }
 
 using Runs = std::vector<Stage::Run>;
@@ -49,8 +57,12 @@ double medianOf(const Runs& runs, Figure figure)
 void measureMediator(Stage& stage)
 {
     const Stage::Run race = stage.runHost("mediator-race");
-    require(race.connections == 2, "each side of the race must keep one connection");
+    require(race.connections == 3, "each side of the race must keep one connection");
     printRatio("Sign-in through the mediator", race["library"], race["bare"], "bare Qt Network", 1.5);
+    printRatio("  floor: bare Qt on a network thread", race["floor"], race["bare"], "bare Qt Network", std::nullopt);
+    printRatio("  mediator against the floor", race["library"], race["floor"], "the floor", 1.1);
+    printLimit("  pool threads woken in a sign-in", race["wakeUps"], race["poolTasks"], "",
+               QString("%1 pool tasks").arg(race["poolTasks"]));
 }
 
 /// Gives the runs of the bare window.

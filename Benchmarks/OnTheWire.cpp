@@ -1,4 +1,4 @@
-// A sign-in without screens, by the library and by bare Qt Network. Both come back to the main thread after each step.
+// A sign-in without screens, by the library and by bare Qt Network. All come back to the main thread after each step.
 
 #include "Platform/Async/MainThread.h"
 #include "Probe.h"
@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkReply>
+#include <QThread>
 
 namespace quorvex::bench {
 namespace {
@@ -27,8 +28,34 @@ T awaited(const Promise<T>& promise)
     return outcome->right();
 }
 
+/// Replays what the server saw of the mediator's sign-in. On a thread of its own, as the library's network objects are,
+/// it gives the floor of the design: each answer then comes back to the main thread before the next request leaves.
 class BareClient {
 public:
+    enum class Network { onMainThread, onThreadOfItsOwn };
+
+    explicit BareClient(Network network)
+    {
+        if (network == Network::onMainThread)
+            return;
+        m_network->moveToThread(&m_thread);
+        m_thread.start();
+    }
+
+    ~BareClient()
+    {
+        if (!m_thread.isRunning()) {
+            delete m_network;
+            return;
+        }
+        m_network->deleteLater();
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    BareClient(const BareClient&) = delete;
+    BareClient& operator=(const BareClient&) = delete;
+
     void signIn()
     {
         QJsonObject process;
@@ -48,14 +75,25 @@ private:
         if (body.contains("{code}"))
             body.replace("{code}", given("code"));
 
-        const std::unique_ptr<QNetworkReply> reply(m_network.post(request, body));
         QEventLoop loop;
-        QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QByteArray answer;
+        const auto post = [&] {
+            QNetworkReply* reply = m_network->post(request, body);
+            QObject::connect(reply, &QNetworkReply::finished, m_network, [&, reply] {
+                reply->deleteLater();
+                QMetaObject::invokeMethod(&loop, [&, read = reply->readAll()] {
+                    answer = read;
+                    loop.quit();
+                });
+            });
+        };
+        QMetaObject::invokeMethod(m_network, post); // Queued only to another thread.
         loop.exec();
-        return QJsonDocument::fromJson(reply->readAll())["process"].toObject();
+        return QJsonDocument::fromJson(answer)["process"].toObject();
     }
 
-    QNetworkAccessManager m_network;
+    QThread m_thread;
+    QNetworkAccessManager* const m_network = new QNetworkAccessManager;
     const QString m_server = "https://" + given("host");
     const QJsonArray m_requests = QJsonDocument::fromJson(given("requests")).array();
 };
@@ -82,14 +120,27 @@ QJsonObject signInThroughMediator(const Config& config)
 
 QJsonObject raceMediatorAndBareQt(const Config& config)
 {
-    BareClient client;
+    BareClient onMainThread(BareClient::Network::onMainThread);
+    BareClient onThreadOfItsOwn(BareClient::Network::onThreadOfItsOwn);
     std::vector<double> library;
+    std::vector<double> tasks;
+    std::vector<double> wakeUps;
     std::vector<double> bare;
+    std::vector<double> floor;
     for (int round = 0; round < 301; ++round) {
+        const DispatchQueue::PoolCounts before = DispatchQueue::poolCounts();
         library.push_back(durationOf([&] { signInThroughMediator(config); }));
-        bare.push_back(durationOf([&] { client.signIn(); }));
+        const DispatchQueue::PoolCounts after = DispatchQueue::poolCounts();
+        tasks.push_back(static_cast<double>(after.tasks - before.tasks));
+        wakeUps.push_back(static_cast<double>(after.wakeUps - before.wakeUps));
+        bare.push_back(durationOf([&] { onMainThread.signIn(); }));
+        floor.push_back(durationOf([&] { onThreadOfItsOwn.signIn(); }));
     }
-    return {{"library", median(library)}, {"bare", median(bare)}};
+    return {{"library", median(library)},
+            {"poolTasks", median(tasks)},
+            {"wakeUps", median(wakeUps)},
+            {"bare", median(bare)},
+            {"floor", median(floor)}};
 }
 
 } // namespace quorvex::bench

@@ -36,6 +36,12 @@ bool isSocket(const std::filesystem::directory_entry& descriptor)
     return descriptor.is_socket(closedMeanwhile);
 }
 
+/// Qt's global pool starts threads of its own, raster painting among others, and ends them after 30 s idle.
+bool isOwnThread(const std::filesystem::directory_entry& task)
+{
+    return contentOf(QString::fromStdString(task.path() / "comm")).trimmed() != "Thread (pooled)";
+}
+
 } // namespace
 
 Probe::Probe(int& argc, char** argv)
@@ -111,10 +117,11 @@ QJsonObject resources()
     const auto isChild = [](const QString& process) {
         return statusOf(process, "PPid") == QCoreApplication::applicationPid();
     };
-    return {{"mebibytes", static_cast<double>(statusOf("self", "VmRSS")) / 1024},
-            {"threads", statusOf("self", "Threads")},
-            {"sockets", qint64(std::ranges::count_if(std::filesystem::directory_iterator("/proc/self/fd"), isSocket))},
-            {"children", qint64(std::ranges::count_if(QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs), isChild))}};
+    return {
+        {"mebibytes", static_cast<double>(statusOf("self", "VmRSS")) / 1024},
+        {"threads", qint64(std::ranges::count_if(std::filesystem::directory_iterator("/proc/self/task"), isOwnThread))},
+        {"sockets", qint64(std::ranges::count_if(std::filesystem::directory_iterator("/proc/self/fd"), isSocket))},
+        {"children", qint64(std::ranges::count_if(QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs), isChild))}};
 }
 
 int report(const std::function<QJsonObject()>& scenario)

@@ -45,7 +45,7 @@ private:
 /// The content of a file that the measuring program keeps for this one: "host", "key", "code" and so on.
 [[nodiscard]] QByteArray given(const QString& name);
 
-/// What this process holds now: "mebibytes", "threads", "sockets" and "children".
+/// What this process holds now: "mebibytes", "threads" (without those of Qt's global pool), "sockets" and "children".
 [[nodiscard]] QJsonObject resources();
 
 /// Prints what `scenario` finds for the measuring program, and gives the exit code.

@@ -2,25 +2,30 @@
 
 #include "Platform/System/Log.h"
 
+#include <Quorvex/TransportError.h>
+
 namespace quorvex {
 namespace {
 
 class ApiSessionHostProvider final : public rest::HostProvider {
 public:
-    explicit ApiSessionHostProvider(QString host)
-        : m_host(std::move(host))
+    explicit ApiSessionHostProvider(const QString& host)
+        : m_url(rest::httpsUrlOfHost(host))
     {
     }
 
-    Result<QString> host(const QString& key) const override
+    Result<QUrl> host(const QString& key) const override
     {
         if (key != authCenterV1MethodsKey)
             return Error(rest::HostProviderError{key});
-        return m_host;
+        if (!m_url)
+            return Error(TransportError{TransportError::Code::invalidRequest,
+                                        "the host is neither a host name nor an https address"});
+        return *m_url;
     }
 
 private:
-    QString m_host;
+    std::optional<QUrl> m_url;
 };
 
 class ApiSessionLogger final : public rest::Logger {

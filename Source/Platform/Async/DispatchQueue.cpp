@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -35,8 +37,12 @@ private:
     static inline std::mutex handover;
 };
 
-/// A fixed set of threads that take work when it is due. QThreadPool has no delayed work, and its locks are invisible
-/// to ThreadSanitizer.
+/// A fixed set of threads that take work as it comes, and one more that keeps the delayed work until it is due.
+/// QThreadPool has no delayed work, and its locks are invisible to ThreadSanitizer.
+///
+/// Waking a sleeping thread costs tens of microseconds, so each task wakes at most one, and none when all are busy: the
+/// first to finish takes it. The one woken is the one that fell asleep last, whose processor is the likeliest to be
+/// awake still.
 class ThreadPool final : public DispatchQueue {
 public:
     /// Never destroyed, so that late callers find a stopped pool and not a dead one. Its threads end with the
@@ -51,7 +57,14 @@ public:
         return *pool;
     }
 
-    void async(Work work) override { schedule(Clock::now(), std::move(work)); }
+    void async(Work work) override
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_isStopped)
+            return;
+        ++m_tasks;
+        enqueue(std::move(work));
+    }
 
     void continueWith(Work work)
     {
@@ -61,47 +74,94 @@ public:
             async(std::move(work));
     }
 
-    void schedule(Clock::time_point due, Work work)
+    void asyncAt(Clock::time_point due, Work work)
     {
         const std::lock_guard lock(m_mutex);
         if (m_isStopped)
             return;
-        m_waiting.emplace(due, std::move(work));
-        m_changed.notify_one();
+        ++m_tasks;
+        if (due <= Clock::now()) {
+            enqueue(std::move(work));
+        } else if (m_delayed.empty() || due < m_delayed.begin()->first) {
+            m_delayed.emplace(due, std::move(work));
+            m_delayedChanged.notify_one();
+        } else {
+            m_delayed.emplace(due, std::move(work));
+        }
     }
 
+    [[nodiscard]] PoolCounts counts() const { return {.tasks = m_tasks, .wakeUps = m_wakeUps}; }
+
 private:
+    /// A thread of the pool while it has nothing to do.
+    struct Sleeper {
+        std::condition_variable wake;
+        bool isWoken = false;
+    };
+
     ThreadPool()
     {
         const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, 4U);
         for (unsigned i = 0; i < count; ++i)
             m_threads.emplace_back([this] { serve(); });
+        m_threads.emplace_back([this] { keepDelayedWork(); });
     }
 
     void serve()
     {
         isPoolThread = true;
-        while (const Work work = sequel ? std::exchange(sequel, nullptr) : takeDueWork())
+        while (const Work work = sequel ? std::exchange(sequel, nullptr) : takeWork())
             work();
     }
 
-    /// Waits for the next work that is due; gives nothing once the pool has stopped.
-    Work takeDueWork()
+    /// Waits for work; gives nothing once the pool has stopped.
+    Work takeWork()
     {
         std::unique_lock lock(m_mutex);
+        Sleeper self;
         while (!m_isStopped) {
-            if (m_waiting.empty()) {
-                m_changed.wait(lock);
-            } else if (const auto due = m_waiting.begin()->first; due > Clock::now()) {
-                m_changed.wait_until(lock, due);
-            } else {
-                Work work = std::move(m_waiting.extract(m_waiting.begin()).mapped());
-                if (!m_waiting.empty())
-                    m_changed.notify_one(); // Another thread takes over the watch for the next deadline.
+            if (!m_ready.empty()) {
+                Work work = std::move(m_ready.front());
+                m_ready.pop_front();
                 return work;
+            }
+            // Another thread may have taken the work that this one was woken for.
+            self.isWoken = false;
+            m_sleepers.push_back(&self);
+            while (!self.isWoken) {
+                self.wake.wait(lock);
+                ++m_wakeUps;
             }
         }
         return {};
+    }
+
+    /// Hands due work to the thread that fell asleep last, if none is awake to take it.
+    void enqueue(Work work)
+    {
+        m_ready.push_back(std::move(work));
+        if (m_sleepers.empty())
+            return;
+        Sleeper* const sleeper = m_sleepers.back();
+        m_sleepers.pop_back();
+        sleeper->isWoken = true;
+        sleeper->wake.notify_one();
+    }
+
+    void keepDelayedWork()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_isStopped) {
+            if (m_delayed.empty()) {
+                m_delayedChanged.wait(lock);
+                ++m_wakeUps;
+            } else if (const auto due = m_delayed.begin()->first; due > Clock::now()) {
+                m_delayedChanged.wait_until(lock, due);
+                ++m_wakeUps;
+            } else {
+                enqueue(std::move(m_delayed.extract(m_delayed.begin()).mapped()));
+            }
+        }
     }
 
     void stop()
@@ -109,8 +169,12 @@ private:
         {
             const std::lock_guard lock(m_mutex);
             m_isStopped = true;
+            for (Sleeper* sleeper : std::exchange(m_sleepers, {})) {
+                sleeper->isWoken = true;
+                sleeper->wake.notify_one();
+            }
+            m_delayedChanged.notify_one();
         }
-        m_changed.notify_all();
         for (std::thread& thread : std::exchange(m_threads, {})) {
             if (thread.get_id() == std::this_thread::get_id())
                 thread.detach(); // The host called exit() from a completion.
@@ -123,10 +187,14 @@ private:
     static inline thread_local Work sequel;
 
     std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::multimap<Clock::time_point, Work> m_waiting;
+    std::deque<Work> m_ready;
+    std::vector<Sleeper*> m_sleepers; ///< The one that fell asleep last at the back.
+    std::multimap<Clock::time_point, Work> m_delayed;
+    std::condition_variable m_delayedChanged;
     bool m_isStopped = false;
     std::vector<std::thread> m_threads;
+    std::atomic<std::uint64_t> m_tasks = 0;
+    std::atomic<std::uint64_t> m_wakeUps = 0;
 };
 
 } // namespace
@@ -147,12 +215,21 @@ void DispatchQueue::continueWith(Work work)
     ThreadPool::instance().continueWith(std::move(work));
 }
 
+DispatchQueue::PoolCounts DispatchQueue::poolCounts()
+{
+    return ThreadPool::instance().counts();
+}
+
 void DispatchQueue::asyncAfter(std::chrono::milliseconds delay, Work work)
 {
     // The clock counts nanoseconds in 64 bits; a century fits, and is for ever to any caller.
     constexpr std::chrono::milliseconds longest = std::chrono::years(100);
     const auto due = Clock::now() + std::clamp(delay, std::chrono::milliseconds::zero(), longest);
-    ThreadPool::instance().schedule(due, [this, work = std::move(work)]() mutable { async(std::move(work)); });
+    ThreadPool& pool = ThreadPool::instance();
+    if (this == &pool)
+        pool.asyncAt(due, std::move(work));
+    else
+        pool.asyncAt(due, [this, work = std::move(work)]() mutable { async(std::move(work)); });
 }
 
 } // namespace quorvex

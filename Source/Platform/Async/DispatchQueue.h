@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 
 namespace quorvex {
@@ -25,6 +26,13 @@ public:
 
     /// Runs `work` no earlier than `delay` from now by the monotonic clock. A negative delay counts as zero.
     void asyncAfter(std::chrono::milliseconds delay, Work work);
+
+    /// What the pool has done so far, for measurements.
+    struct PoolCounts {
+        std::uint64_t tasks = 0;   ///< Given to it, less those that `continueWith` kept on their own thread.
+        std::uint64_t wakeUps = 0; ///< Of a sleeping thread, for whatever reason.
+    };
+    static PoolCounts poolCounts();
 
 protected:
     virtual ~DispatchQueue() = default;

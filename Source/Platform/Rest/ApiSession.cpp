@@ -65,22 +65,20 @@ Promise<HttpResponse> ApiSession::exchange(const ApiMethod& apiMethod, std::shar
 
 Result<QUrl> ApiSession::urlOf(const ApiMethod& apiMethod) const
 {
-    const Result<QString> host = m_hostProvider->host(apiMethod.hostProviderKey);
-    if (host.isLeft())
-        return host.left();
-    std::optional<QUrl> url = httpsUrlOfHost(host.right());
-    if (!url)
-        return invalidRequest("the host is neither a host name nor an https address");
+    const Result<QUrl> base = m_hostProvider->host(apiMethod.hostProviderKey);
+    if (base.isLeft())
+        return base;
 
-    QString path = url->path(QUrl::FullyEncoded);
+    QUrl url = base.right();
+    QString path = url.path(QUrl::FullyEncoded);
     for (const QString& segment : apiMethod.path) {
         // These two are resolved on the way however they are encoded, and would lead to another method.
         if (segment == "." || segment == "..")
             return invalidRequest("an identifier cannot stand in a path");
         path += '/' + QUrl::toPercentEncoding(segment, "!$&'()*+,;=:@");
     }
-    url->setPath(path, QUrl::StrictMode);
-    return *url;
+    url.setPath(path, QUrl::StrictMode);
+    return url;
 }
 
 } // namespace quorvex::rest

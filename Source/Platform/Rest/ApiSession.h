@@ -14,8 +14,9 @@ class HostProvider {
 public:
     virtual ~HostProvider() = default;
 
-    /// A host name with an optional port, or an https address; or else a `HostProviderError`.
-    [[nodiscard]] virtual Result<QString> host(const QString& key) const = 0;
+    /// The https address that `httpsUrlOfHost` made of the host, once and not for each request; or else a
+    /// `HostProviderError`, or an invalid request's `TransportError` for a host that is no such address.
+    [[nodiscard]] virtual Result<QUrl> host(const QString& key) const = 0;
 };
 
 struct HostProviderError {

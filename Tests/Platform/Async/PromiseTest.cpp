@@ -79,18 +79,41 @@ TEST(Promise, AHostThatWaitsInACompletionIsStillServed)
 TEST(DispatchQueue, DelayedWorkNeverLeavesEarly)
 {
     using Clock = std::chrono::steady_clock;
-    const Promise<Clock::time_point> soon;
-    const Promise<Unit> atOnce;
-    const auto neverRan = std::make_shared<std::atomic<bool>>(true);
-    const auto start = Clock::now();
+    for (DispatchQueue* queue : {&DispatchQueue::global(), &DispatchQueue::main()}) {
+        const bool isMain = queue == &DispatchQueue::main();
+        SCOPED_TRACE(isMain ? "main" : "global");
+        const Promise<Clock::time_point> soon;
+        const Promise<Unit> atOnce;
+        const auto neverRan = std::make_shared<std::atomic<bool>>(true);
+        const auto start = Clock::now();
 
-    DispatchQueue::global().asyncAfter(std::chrono::milliseconds::max(), [neverRan] { *neverRan = false; });
-    DispatchQueue::global().asyncAfter(40ms, [soon] { soon.resolveRight(Clock::now()); });
-    DispatchQueue::global().asyncAfter(std::chrono::milliseconds::min(), [atOnce] { atOnce.resolveRight({}); });
+        queue->asyncAfter(std::chrono::milliseconds::max(), [neverRan] { *neverRan = false; });
+        queue->asyncAfter(40ms, [soon, isMain] {
+            const bool isOnMain = QThread::currentThread() == QCoreApplication::instance()->thread();
+            soon.resolve(isOnMain == isMain ? Result<Clock::time_point>(Clock::now()) : Error(PromiseError::cancel));
+        });
+        queue->asyncAfter(std::chrono::milliseconds::min(), [atOnce] { atOnce.resolveRight({}); });
 
-    valueOf(atOnce);
-    EXPECT_GE(valueOf(soon) - start, 40ms);
-    EXPECT_TRUE(*neverRan);
+        valueOf(atOnce);
+        EXPECT_GE(valueOf(soon) - start, 40ms);
+        EXPECT_TRUE(*neverRan);
+    }
+}
+
+TEST(DispatchQueue, EachTaskWakesOneThreadAtMostWhileDelayedWorkWaits)
+{
+    DispatchQueue::global().asyncAfter(1h, [] {});
+    constexpr int hops = 200;
+    const DispatchQueue::PoolCounts before = DispatchQueue::poolCounts();
+    for (int hop = 0; hop < hops; ++hop) { // As the network thread hands over one answer after another.
+        std::promise<void> ran;
+        DispatchQueue::global().async([&ran] { ran.set_value(); });
+        ASSERT_EQ(ran.get_future().wait_for(20s), std::future_status::ready);
+    }
+    const DispatchQueue::PoolCounts after = DispatchQueue::poolCounts();
+
+    EXPECT_EQ(after.tasks - before.tasks, hops);
+    EXPECT_LE(after.wakeUps - before.wakeUps, hops + hops / 20) << "a few threads may wake up by themselves";
 }
 
 TEST(MainThread, AnOutcomeReachesALivingOwnerOnItsThreadAndSkipsADeadOne)
