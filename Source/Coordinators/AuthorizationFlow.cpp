@@ -60,11 +60,6 @@ AuthorizationFlow::AuthorizationFlow(AuthorizationCoordinator* coordinator, cons
 {
 }
 
-bool AuthorizationFlow::runs(ProcessType type) const
-{
-    return type == ProcessType::login || type == ProcessType::enrollment || type == ProcessType::migration;
-}
-
 void AuthorizationFlow::processModuleDidReceive(ProcessModuleInput& module, const Process& process)
 {
     if (&module == m_drumveldPage.get() && !process.failureError() && !process.accessToken())

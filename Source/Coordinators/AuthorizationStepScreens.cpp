@@ -27,7 +27,14 @@ bool hasAny(const std::optional<std::vector<T>>& list)
     return list && !list->empty();
 }
 
+using Runs = FlowKinds<LoginProcess, EnrollmentProcess, MigrationProcess>;
+
 } // namespace
+
+bool AuthorizationFlow::runs(ProcessType type) const
+{
+    return Runs::has(type);
+}
 
 ProcessModule AuthorizationFlow::makeModule(const Process& process)
 {
@@ -35,7 +42,7 @@ ProcessModule AuthorizationFlow::makeModule(const Process& process)
     if (process.stepAs<step::SetPassword>())
         m_consents.isUserAgreementPresented = true;
 
-    return screenFor<LoginProcess, EnrollmentProcess, MigrationProcess>(
+    return Runs::screenFor(
         process, [&](const step::EnterIdentifier&) { return EnterIdentifierAssembly::makeModule({context}, this); },
         [&](const step::SuggestAccount& step) {
             return AccountListAssembly::makeModule({context, step.accounts}, this);

@@ -61,4 +61,16 @@ ProcessModule screenFor(const Process& process, const Cases&... cases)
         process.step());
 }
 
+/// The kinds of process that a flow runs, said once for both what it takes and how it maps their steps.
+template <class... Kinds>
+struct FlowKinds {
+    static constexpr bool has(ProcessType type) { return ((type == Kinds::type) || ...); }
+
+    template <class... Cases>
+    static ProcessModule screenFor(const Process& process, const Cases&... cases)
+    {
+        return quorvex::screenFor<Kinds...>(process, cases...);
+    }
+};
+
 } // namespace quorvex

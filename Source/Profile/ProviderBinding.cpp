@@ -1,5 +1,6 @@
 #include "Profile/ProviderBinding.h"
 
+#include "Coordinators/StepScreens.h"
 #include "Models/Event.h"
 #include "Profile/ProfileTexts.h"
 
@@ -63,7 +64,7 @@ void ProviderBinding::connect(const ProfileProvider& provider)
     runStep([&] { return m_profile.interactor.connectSocialAccount(m_profile.account()->uid, provider.service); });
 }
 
-void ProviderBinding::runStep(const std::function<ProfileInteractor::BindingStep()>& request)
+void ProviderBinding::runStep(const CalledAtOnce<ProfileInteractor::BindingStep()>& request)
 {
     m_profile.runRequest(request, std::bind_front(&ProviderBinding::handleConnectProcess, this),
                          std::bind_front(&ProviderBinding::didFailConnect, this));
@@ -71,18 +72,37 @@ void ProviderBinding::runStep(const std::function<ProfileInteractor::BindingStep
 
 void ProviderBinding::handleConnectProcess(const Process& process)
 {
-    if (const auto* success = process.stepAs<step::Success>())
-        return didConnect(success->account);
-    if (const auto error = process.failureError())
-        return didFailConnect(*error);
-    const auto* request = process.stepAs<step::EnterOauthCode>();
-    if (!request)
-        return didFailConnect(ProfileInteractorError::connectFailure);
+    std::visit(
+        [&]<class Step>(const Step& step) {
+            if constexpr (isStepOf<Step, ConnectSocialAccountProcess>)
+                handleConnectStep(process, step);
+            else
+                didFailConnect(ProfileInteractorError::connectFailure);
+        },
+        process.step());
+}
 
-    if (std::holds_alternative<OauthCodeParameters::Apple>(request->parameters.value))
+void ProviderBinding::handleConnectStep(const Process& process, const step::EnterOauthCode& request)
+{
+    if (std::holds_alternative<OauthCodeParameters::Apple>(request.parameters.value))
         requestAppleCode(process.id().value);
     else
-        showCodeScreen(process, request->parameters);
+        showCodeScreen(process, request.parameters);
+}
+
+void ProviderBinding::handleConnectStep(const Process&, const step::Success& success)
+{
+    didConnect(success.account);
+}
+
+void ProviderBinding::handleConnectStep(const Process&, const step::Failure& failure)
+{
+    didFailConnect(failure.error);
+}
+
+void ProviderBinding::handleConnectStep(const Process&, const step::Unknown&)
+{
+    didFailConnect(ProfileInteractorError::connectFailure);
 }
 
 void ProviderBinding::requestAppleCode(const QString& processId)

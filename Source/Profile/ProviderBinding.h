@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Coordinators/ProviderRelay.h"
+#include "Platform/Async/CalledAtOnce.h"
 #include "Profile/ProfileContext.h"
 
 namespace quorvex {
@@ -27,8 +28,14 @@ private:
     void disconnect(const ProfileProvider& provider);
 
     void connect(const ProfileProvider& provider);
-    void runStep(const std::function<ProfileInteractor::BindingStep()>& request);
+    /// The request is called before this returns, or not at all, so it may capture by reference.
+    void runStep(const CalledAtOnce<ProfileInteractor::BindingStep()>& request);
     void handleConnectProcess(const Process& process);
+    /// One for each step of a binding, so that a step added to it does not build until it is handled here.
+    void handleConnectStep(const Process& process, const step::EnterOauthCode& request);
+    void handleConnectStep(const Process& process, const step::Success& success);
+    void handleConnectStep(const Process& process, const step::Failure& failure);
+    void handleConnectStep(const Process& process, const step::Unknown& unknown);
     void requestAppleCode(const QString& processId);
     void showCodeScreen(const Process& process, const OauthCodeParameters& parameters);
     void didConnect(const UserAccount& account);
