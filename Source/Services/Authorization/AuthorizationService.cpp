@@ -34,8 +34,8 @@ QString describeError(AuthorizationServiceError)
 }
 
 AuthorizationService::AuthorizationService(const Config& config, ServerTimeProviderPtr serverTimeProvider)
-    : m_clientId(config.clientId)
-    , m_clientSecret(config.clientSecret)
+    : m_clientSecret(config.clientSecret)
+    , m_signer(config.clientId, m_clientSecret.has_value())
     , m_isDevHost(config.isDevHost)
     , m_serverTimeProvider(std::move(serverTimeProvider))
 {
@@ -50,14 +50,20 @@ Promise<QString> AuthorizationService::getAuthorization() const
                 return Promise<QString>::left(AuthorizationServiceError::failed);
             // The service reads an unsigned number, so a clock before 1970 counts as 1970.
             return Promise<QString>::right("Client "
-                                           + self.generateToken(std::max<qint64>(now.toSecsSinceEpoch(), 0), *key));
+                                           + self.m_signer.sign(std::max<qint64>(now.toSecsSinceEpoch(), 0), *key));
         }));
 }
 
-QString AuthorizationService::generateToken(qint64 iat, const QByteArray& key) const
+ClientTokenSigner::ClientTokenSigner(QString clientId, bool isVersionTwo)
+    : m_clientId(std::move(clientId))
+    , m_isVersionTwo(isVersionTwo)
+{
+}
+
+QString ClientTokenSigner::sign(qint64 iat, const QByteArray& key) const
 {
     const QJsonObject payload{{"iat", iat}, {"sub", m_clientId}};
-    return m_clientSecret ? makeJws("2", payload, key) : base64UrlSafeString(makeJws("1", payload, key).toHex());
+    return m_isVersionTwo ? makeJws("2", payload, key) : base64UrlSafeString(makeJws("1", payload, key).toHex());
 }
 
 std::optional<QByteArray> AuthorizationService::makeKey() const
