@@ -15,17 +15,6 @@ namespace {
 
 constexpr qsizetype keyMaterialSize = 32;
 
-/// A compact JSON Web Signature (RFC 7515) with HS256.
-QByteArray makeJws(const QByteArray& keyId, const QJsonObject& payload, const QByteArray& key)
-{
-    // Written by hand, since QJsonObject would put "alg" first.
-    const QByteArray header = R"({"kid":")" + keyId + R"(","alg":"HS256"})";
-    const QByteArray signingInput =
-        base64UrlSafeString(header) + '.' + base64UrlSafeString(QJsonDocument(payload).toJson(QJsonDocument::Compact));
-    return signingInput + '.'
-           + base64UrlSafeString(QMessageAuthenticationCode::hash(signingInput, key, QCryptographicHash::Sha256));
-}
-
 } // namespace
 
 QString describeError(AuthorizationServiceError)
@@ -54,16 +43,24 @@ Promise<QString> AuthorizationService::getAuthorization() const
         }));
 }
 
-ClientTokenSigner::ClientTokenSigner(QString clientId, bool isVersionTwo)
-    : m_clientId(std::move(clientId))
+ClientTokenSigner::ClientTokenSigner(const QString& clientId, bool isVersionTwo)
+    // Written by hand, since QJsonObject would put "alg" first.
+    : m_header(base64UrlSafeString(isVersionTwo ? R"({"kid":"2","alg":"HS256"})" : R"({"kid":"1","alg":"HS256"})")
+               + '.')
+    // The encoder's own text of the client id, after the time: {"sub":"id"} becomes ,"sub":"id"}.
+    , m_payloadAfterTime(',' + QJsonDocument(QJsonObject{{"sub", clientId}}).toJson(QJsonDocument::Compact).sliced(1))
     , m_isVersionTwo(isVersionTwo)
 {
 }
 
 QString ClientTokenSigner::sign(qint64 iat, const QByteArray& key) const
 {
-    const QJsonObject payload{{"iat", iat}, {"sub", m_clientId}};
-    return m_isVersionTwo ? makeJws("2", payload, key) : base64UrlSafeString(makeJws("1", payload, key).toHex());
+    const QByteArray signingInput =
+        m_header + base64UrlSafeString(R"({"iat":)" + QByteArray::number(iat) + m_payloadAfterTime);
+    const QByteArray jws =
+        signingInput + '.'
+        + base64UrlSafeString(QMessageAuthenticationCode::hash(signingInput, key, QCryptographicHash::Sha256));
+    return QString::fromLatin1(m_isVersionTwo ? jws : base64UrlSafeString(jws.toHex()));
 }
 
 std::optional<QByteArray> AuthorizationService::makeKey() const

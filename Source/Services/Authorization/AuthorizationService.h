@@ -11,16 +11,18 @@ enum class AuthorizationServiceError {
 QString describeError(AuthorizationServiceError error);
 
 /// Writes the client token of one client: a compact JSON Web Signature (RFC 7515, HS256) of the time and the client id.
+/// What is the same in each token is written once.
 class ClientTokenSigner {
 public:
     /// Version two signs for a client with a secret; version one, for one without.
-    ClientTokenSigner(QString clientId, bool isVersionTwo);
+    ClientTokenSigner(const QString& clientId, bool isVersionTwo);
 
     /// The token for `iat`, in seconds since 1970, signed with `key`.
     [[nodiscard]] QString sign(qint64 iat, const QByteArray& key) const;
 
 private:
-    QString m_clientId;
+    QByteArray m_header;           ///< Encoded, with the dot after it.
+    QByteArray m_payloadAfterTime; ///< The payload's JSON after the time, as the encoder writes it.
     bool m_isVersionTwo;
 };
 
