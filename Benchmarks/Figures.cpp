@@ -63,6 +63,10 @@ void measureMediator(Stage& stage)
     printRatio("  mediator against the floor", race["library"], race["floor"], "the floor", 1.1);
     printLimit("  pool threads woken in a sign-in", race["wakeUps"], race["poolTasks"], "",
                QString("%1 pool tasks").arg(race["poolTasks"]));
+
+    const Stage::Run work = stage.runHost("own-work");
+    printCells("  reading one answer of a sign-in", amount(work["decoding"], "µs"), "-", "-", "");
+    printCells("  signing one client token", amount(work["signing"], "µs"), "-", "-", "");
 }
 
 /// Gives the runs of the bare window.

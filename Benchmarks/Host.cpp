@@ -12,15 +12,12 @@ int main(int argc, char** argv)
     using namespace quorvex;
     using namespace quorvex::bench;
 
-    const std::map<QString, QJsonObject (*)(const Config&)> scenarios{{"mediator", signInThroughMediator},
-                                                                      {"mediator-race", raceMediatorAndBareQt},
-                                                                      {"first-screen", showFirstScreen},
-                                                                      {"sign-in", signInOnScreen},
-                                                                      {"many-sign-ins", signInManyTimes},
-                                                                      {"list-race", raceShortAndLongList},
-                                                                      {"long-list", showLongList},
-                                                                      {"long-phone", showLongPhone},
-                                                                      {"long-title", showLongApplicationTitle}};
+    const std::map<QString, QJsonObject (*)(const Config&)> scenarios{
+        {"mediator", signInThroughMediator}, {"mediator-race", raceMediatorAndBareQt},
+        {"own-work", measureOwnWork},        {"first-screen", showFirstScreen},
+        {"sign-in", signInOnScreen},         {"many-sign-ins", signInManyTimes},
+        {"list-race", raceShortAndLongList}, {"long-list", showLongList},
+        {"long-phone", showLongPhone},       {"long-title", showLongApplicationTitle}};
 
     const Probe application(argc, argv);
     Deployment::set({.firstVersionTokenKey = {.prod = given("key")}});

@@ -12,6 +12,9 @@ QJsonObject signInThroughMediator(const Config& config);
 /// Alternates between the mediator and bare Qt Network, which replays what the server saw of the one above.
 QJsonObject raceMediatorAndBareQt(const Config& config);
 
+/// Reading one answer of a sign-in, and signing one client token, in microseconds.
+QJsonObject measureOwnWork(const Config& config);
+
 QJsonObject showFirstScreen(const Config& config);
 QJsonObject signInOnScreen(const Config& config);
 QJsonObject signInManyTimes(const Config& config);

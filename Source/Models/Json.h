@@ -197,9 +197,11 @@ public:
     template <class T>
     void tolerant(const char* key, std::optional<T>& member)
     {
-        if (m_isReading)
-            member = tryReadJson<T>(at(key));
-        else
+        if (m_isReading) {
+            // An absent member is the common case, and throwing would be its cost.
+            const QJsonValue json = at(key);
+            member = json.isUndefined() || json.isNull() ? std::nullopt : tryReadJson<T>(json);
+        } else
             (*this)(key, member);
     }
 

@@ -4,6 +4,8 @@
 
 #include <Quorvex/JsonCoding.h>
 
+#include <QRegularExpression>
+
 #include <ctime>
 
 namespace quorvex::test {
@@ -88,6 +90,58 @@ TEST(DateParser, ReadsTheServicesFormatsAndNothingElse)
                              " 2024-05-17T14:03:09Z", "2024-05-17T14:03:09Z\n", "2023-02-29T14:03:09Z",
                              "2024-05-17T24:00:00Z", "2024-05-17T14:61:09Z", "2024-05-17T14:03:09+99:99"})
         EXPECT_THROW(std::ignore = DateParser::parse(text), DateParserError) << text;
+}
+
+/// Qt's reading of ISO dates, held to the shape of the service's formats.
+std::optional<QDateTime> readByQt(const QString& text)
+{
+    static const QRegularExpression shape(QRegularExpression::anchoredPattern(
+        R"(\d{4}-\d\d-\d\dT([01]\d|2[0-3]):\d\d:\d\d(\.\d{3})?(Z|[+-]\d\d:?\d\d))"));
+    const QDateTime date = QDateTime::fromString(text, Qt::ISODateWithMs);
+    return date.isValid() && shape.match(text).hasMatch() ? std::optional(date) : std::nullopt;
+}
+
+TEST(DateParser, ReadsWhatQtReadsInTheServicesShape)
+{
+    QStringList texts;
+    for (const QString& seed : {QString("2024-05-17T14:03:09.250+03:00"), QString("2024-05-17T14:03:09-0330"),
+                                QString("2024-05-17T14:03:09Z")}) {
+        // Every character changed into one of a few others, or left out; and the text cut at every length.
+        for (qsizetype at = 0; at < seed.size(); ++at) {
+            for (const char* other : {"0", "9", "3", "-", ":", "T", "Z", "+", ".", " ", "a", "\u0663", ""})
+                texts << QString(seed).replace(at, 1, other);
+            texts << seed.first(at);
+        }
+    }
+    const auto twoDigits = [](int number) { return QString("%1").arg(number, 2, 10, QChar('0')); };
+    for (int number = 0; number < 100; ++number) {
+        texts << "2024-" + twoDigits(number) + "-17T14:03:09Z"
+              << "2024-02-" + twoDigits(number) + "T14:03:09Z"
+              << "2023-02-" + twoDigits(number) + "T14:03:09Z"
+              << "2024-05-17T" + twoDigits(number) + ":03:09Z"
+              << "2024-05-17T14:" + twoDigits(number) + ":09Z"
+              << "2024-05-17T14:03:" + twoDigits(number) + "Z"
+              << "2024-05-17T14:03:09-" + twoDigits(number) + ":30"
+              << "2024-05-17T14:03:09+05" + twoDigits(number);
+    }
+    texts << "0000-01-01T00:00:00Z"
+          << "0001-01-01T00:00:00.000-23:59"
+          << "9999-12-31T23:59:59.999+23:59"
+          << "2024-05-17T14:03:09-00:00"
+          << "2024-05-17T14:03:09.250z";
+
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const std::optional<QDateTime> expected = readByQt(text);
+        if (!expected) {
+            EXPECT_THROW(std::ignore = DateParser::parse(text), DateParserError);
+            continue;
+        }
+        const QDateTime date = DateParser::parse(text);
+        EXPECT_EQ(date.toMSecsSinceEpoch(), expected->toMSecsSinceEpoch());
+        EXPECT_EQ(date.timeSpec(), expected->timeSpec());
+        EXPECT_EQ(date.offsetFromUtc(), expected->offsetFromUtc());
+    }
 }
 
 TEST(DateParser, WritesTheOffsetOfTheDevicesZone)

@@ -1,8 +1,12 @@
 #include "Services/Authorization/AuthorizationService.h"
 
+#include "Services/Encoding/Base64Url.h"
 #include "Services/ServicesFixture.h"
 
 #include <Quorvex/Deployment.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace quorvex::test {
 namespace {
@@ -48,6 +52,22 @@ TEST(ClientTokenTest, MatchesIndependentVectors)
             {.clientId = "shop", .clientSecret = c.secret, .isDevHost = c.isDevHost},
             std::make_shared<FixedTime>(QDateTime::fromMSecsSinceEpoch(c.milliseconds)));
         EXPECT_EQ(valueOf(service->getAuthorization()), "Client " + c.token);
+    }
+}
+
+TEST(ClientTokenTest, ThePayloadHoldsAnyClientIdAsCompactJson)
+{
+    Deployment::set({.secondVersionTokenKey = {QByteArray(32, 'c'), QByteArray(32, 'd')}});
+    for (const QString& clientId : {QString(R"(a"b\c/)"), QString("\u0001\u00ad\t"), QString("магазин"), QString()}) {
+        const auto service = AuthorizationServiceFactory::makeService(
+            {.clientId = clientId, .clientSecret = ""},
+            std::make_shared<FixedTime>(QDateTime::fromSecsSinceEpoch(1'700'000'000)));
+        const QStringList parts = valueOf(service->getAuthorization()).sliced(7).split('.');
+        ASSERT_EQ(parts.size(), 3);
+        const QByteArray payload = fromBase64UrlSafeEncodedString(parts[1]).value_or("");
+        const QJsonObject expected{{"iat", 1'700'000'000}, {"sub", clientId}};
+        EXPECT_EQ(payload, QJsonDocument(expected).toJson(QJsonDocument::Compact)) << clientId.toStdString();
+        EXPECT_TRUE(payload.startsWith(R"({"iat":1700000000,"sub":")")) << payload.toStdString();
     }
 }
 

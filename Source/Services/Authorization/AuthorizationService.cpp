@@ -15,17 +15,6 @@ namespace {
 
 constexpr qsizetype keyMaterialSize = 32;
 
-/// A compact JSON Web Signature (RFC 7515) with HS256.
-QByteArray makeJws(const QByteArray& keyId, const QJsonObject& payload, const QByteArray& key)
-{
-    // Written by hand, since QJsonObject would put "alg" first.
-    const QByteArray header = R"({"kid":")" + keyId + R"(","alg":"HS256"})";
-    const QByteArray signingInput =
-        base64UrlSafeString(header) + '.' + base64UrlSafeString(QJsonDocument(payload).toJson(QJsonDocument::Compact));
-    return signingInput + '.'
-           + base64UrlSafeString(QMessageAuthenticationCode::hash(signingInput, key, QCryptographicHash::Sha256));
-}
-
 } // namespace
 
 QString describeError(AuthorizationServiceError)
@@ -34,8 +23,8 @@ QString describeError(AuthorizationServiceError)
 }
 
 AuthorizationService::AuthorizationService(const Config& config, ServerTimeProviderPtr serverTimeProvider)
-    : m_clientId(config.clientId)
-    , m_clientSecret(config.clientSecret)
+    : m_clientSecret(config.clientSecret)
+    , m_signer(config.clientId, m_clientSecret.has_value())
     , m_isDevHost(config.isDevHost)
     , m_serverTimeProvider(std::move(serverTimeProvider))
 {
@@ -50,14 +39,28 @@ Promise<QString> AuthorizationService::getAuthorization() const
                 return Promise<QString>::left(AuthorizationServiceError::failed);
             // The service reads an unsigned number, so a clock before 1970 counts as 1970.
             return Promise<QString>::right("Client "
-                                           + self.generateToken(std::max<qint64>(now.toSecsSinceEpoch(), 0), *key));
+                                           + self.m_signer.sign(std::max<qint64>(now.toSecsSinceEpoch(), 0), *key));
         }));
 }
 
-QString AuthorizationService::generateToken(qint64 iat, const QByteArray& key) const
+ClientTokenSigner::ClientTokenSigner(const QString& clientId, bool isVersionTwo)
+    // Written by hand, since QJsonObject would put "alg" first.
+    : m_header(base64UrlSafeString(isVersionTwo ? R"({"kid":"2","alg":"HS256"})" : R"({"kid":"1","alg":"HS256"})")
+               + '.')
+    // The encoder's own text of the client id, after the time: {"sub":"id"} becomes ,"sub":"id"}.
+    , m_payloadAfterTime(',' + QJsonDocument(QJsonObject{{"sub", clientId}}).toJson(QJsonDocument::Compact).sliced(1))
+    , m_isVersionTwo(isVersionTwo)
 {
-    const QJsonObject payload{{"iat", iat}, {"sub", m_clientId}};
-    return m_clientSecret ? makeJws("2", payload, key) : base64UrlSafeString(makeJws("1", payload, key).toHex());
+}
+
+QString ClientTokenSigner::sign(qint64 iat, const QByteArray& key) const
+{
+    const QByteArray signingInput =
+        m_header + base64UrlSafeString(R"({"iat":)" + QByteArray::number(iat) + m_payloadAfterTime);
+    const QByteArray jws =
+        signingInput + '.'
+        + base64UrlSafeString(QMessageAuthenticationCode::hash(signingInput, key, QCryptographicHash::Sha256));
+    return QString::fromLatin1(m_isVersionTwo ? jws : base64UrlSafeString(jws.toHex()));
 }
 
 std::optional<QByteArray> AuthorizationService::makeKey() const

@@ -1,0 +1,67 @@
+// The library's own work on the way of each request, without the network: reading an answer, signing a client token.
+
+#include "Api/ApiMethods/LoginMethods.h"
+#include "Common.h"
+#include "Scenarios.h"
+#include "Services/Authorization/AuthorizationService.h"
+
+namespace quorvex::bench {
+namespace {
+
+/// Microseconds that one call of `work` takes, as the median of rounds of many calls.
+template <class Work>
+double microsecondsOf(Work work)
+{
+    constexpr int calls = 200;
+    std::vector<double> rounds;
+    for (int round = 0; round < 51; ++round) {
+        const double start = now();
+        for (int call = 0; call < calls; ++call)
+            work();
+        rounds.push_back((now() - start) * 1000 / calls);
+    }
+    return median(rounds);
+}
+
+QByteArray processAnswer(const QByteArray& stepKeys)
+{
+    return R"({"process":{"id":"6f1c1b8e-2a44-4d8e-9c1e-3f0b7d2a9e51","expireAt":"2024-05-17T14:33:09.250+03:00",)"
+           R"("addToBackStack":false,)"
+           + stepKeys + "}}";
+}
+
+/// The answers of a sign-in by phone, code and password, in the shapes that the service gives them.
+const std::vector<QByteArray>& signInAnswers()
+{
+    static const std::vector<QByteArray> answers{
+        processAnswer(R"("step":"EnterIdentifier")"),
+        processAnswer(R"("step":"ConfirmPhone","phone":"+7 900 123-45-67",)"
+                      R"("validUntil":"2024-05-17T14:08:09.250+03:00","nextResendFrom":"2024-05-17T14:04:09Z",)"
+                      R"("secretLength":6,"attemptsLeft":3)"),
+        processAnswer(R"("step":"EnterPassword")"),
+        processAnswer(R"("step":"LoginSuccess","accessToken":"AQAAAAAYc2ZnAAWZtWvPo0VkV0hOtgeNvk3Jc1E")"),
+    };
+    return answers;
+}
+
+} // namespace
+
+QJsonObject measureOwnWork(const Config& config)
+{
+    const double decoding =
+        microsecondsOf([] {
+            for (const QByteArray& answer : signInAnswers()) {
+                const auto read = LoginConfirmPhone::processResponse(rest::HttpResponse{200, {}, answer});
+                require(read.isRight(), "an answer of a sign-in could not be read");
+            }
+        })
+        / static_cast<double>(signInAnswers().size());
+
+    const ClientTokenSigner signer(config.clientId, false);
+    const QByteArray key(32, 'k');
+    qint64 iat = 1'715'943'789;
+    const double signing = microsecondsOf([&] { require(!signer.sign(++iat, key).isEmpty(), "no token"); });
+    return {{"decoding", decoding}, {"signing", signing}};
+}
+
+} // namespace quorvex::bench
