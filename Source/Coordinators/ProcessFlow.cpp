@@ -40,10 +40,9 @@ void ProcessFlow::prepareProcess()
         return;
     m_state = State::preparing;
     const auto didFailPrepare = [this](const Error& error) {
-        if (!hasStarted()) {
+        if (!hasStarted())
             m_state = State::idle;
-            m_profiledSessionId.reset();
-        }
+        m_profiledSessionId.reset(); // Like every start, the last one's.
         reportFailedPreparation(error);
     };
     startProcess(m_processType, std::nullopt, this, std::bind_front(&ProcessFlow::didPrepare, this), didFailPrepare);
@@ -55,8 +54,7 @@ void ProcessFlow::didPrepare(const Started<Process>& started)
 {
     const Process& process = started.process;
     const bool isTheOutcome = process.accessToken() && !m_hasMovedOn;
-    if (!hasStarted() || isTheOutcome)
-        m_profiledSessionId = started.profiledSessionId;
+    m_profiledSessionId = started.profiledSessionId; // Like every start, the last one's.
     if (isTheOutcome) {
         m_state = State::started;
         return advanceTo(process);
