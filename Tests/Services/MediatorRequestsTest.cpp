@@ -117,5 +117,28 @@ TEST_F(MediatorRequestsTest, OfTheUser)
           R"({"code":"c","oauthService":"Vk","redirectUrl":"r","sessionId":"i","state":"s"})");
 }
 
+/// The pool tasks that a step costs, the fewest of three tries, since delayed work of other parts may run meanwhile.
+template <class Step>
+std::uint64_t poolTasksOf(const Step& step)
+{
+    std::uint64_t fewest = std::numeric_limits<std::uint64_t>::max();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::uint64_t before = DispatchQueue::poolCounts().tasks;
+        valueOf(step());
+        fewest = std::min(fewest, DispatchQueue::poolCounts().tasks - before);
+    }
+    return fewest;
+}
+
+/// With the service's time known, a step signs its token and hands its request to the network thread before its call
+/// returns: the pool has only its answer to read, and no hop on the way out.
+TEST_F(MediatorRequestsTest, AStepLeavesBeforeItsCallReturns)
+{
+    const auto login = makeLogin();
+    EXPECT_EQ(poolTasksOf([&] { return login->submitIdentifier("p", "v"); }), 1U);
+    const auto email = makeChangeEmail();
+    EXPECT_EQ(poolTasksOf([&] { return email->setEmail("t", "p", "v"); }), 1U);
+}
+
 } // namespace
 } // namespace quorvex::test
