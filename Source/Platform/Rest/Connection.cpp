@@ -275,10 +275,18 @@ void Connection::refuseServer()
 
 void Connection::complete(const Result<HttpResponse>& result)
 {
-    dropReply();
+    // The answer goes first, so that the pool may wake while the reply is dropped. The connection is free by then and
+    // may be given the next request at once.
+    QNetworkReply* const reply = std::exchange(m_reply, nullptr);
     m_request = {};
-    m_idleTimer.start();
     std::exchange(m_completion, nullptr)(result);
+    if (reply) {
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+    if (!isBusy() && !m_isClosed)
+        m_idleTimer.start();
 }
 
 } // namespace quorvex::rest

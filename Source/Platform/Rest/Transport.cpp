@@ -35,10 +35,16 @@ public:
             finish(exchange, Error(TransportError{TransportError::Code::timedOut, "the request timed out"}));
         });
         exchange->deadline.start(exchange->request.timeout);
-        exchange->patience.setSingleShot(true);
-        exchange->patience.callOnTimeout(this, &ConnectionPool::startWaitingExchanges);
-        exchange->patience.start(patienceWithBusyConnection);
+        exchange->isPatient = true;
         startWaitingExchanges();
+        if (exchange->connection)
+            return;
+        exchange->patience.setSingleShot(true);
+        exchange->patience.callOnTimeout(this, [this, exchange] {
+            exchange->isPatient = false;
+            startWaitingExchanges();
+        });
+        exchange->patience.start(patienceWithBusyConnection);
     }
 
 private:
@@ -47,6 +53,8 @@ private:
         Promise<HttpResponse> outcome;
         QTimer deadline;
         QTimer patience;
+        /// Waits for a busy connection of its server rather than opening another, until `patience` runs out.
+        bool isPatient = false;
         Connection* connection = nullptr;
     };
     using Exchanges = std::list<Exchange>;
@@ -56,7 +64,7 @@ private:
         for (auto exchange = m_exchanges.begin(); exchange != m_exchanges.end(); ++exchange) {
             if (exchange->connection)
                 continue;
-            exchange->connection = freeConnectionFor(exchange->request, exchange->patience.isActive());
+            exchange->connection = freeConnectionFor(exchange->request, exchange->isPatient);
             if (exchange->connection) {
                 exchange->connection->send(exchange->request, [this, exchange](const Result<HttpResponse>& result) {
                     finish(exchange, result);
@@ -86,9 +94,8 @@ private:
     {
         if (result.isLeft() && exchange->connection)
             exchange->connection->close();
-        const Promise<HttpResponse> outcome = exchange->outcome;
+        exchange->outcome.resolve(result); // First, so that the pool may wake while this thread tidies up.
         m_exchanges.erase(exchange);
-        outcome.resolve(result);
         startWaitingExchanges();
     }
 
