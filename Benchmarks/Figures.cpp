@@ -14,7 +14,7 @@ namespace {
 void printCells(const QString& work, const QString& measured, const QString& baseline, const QString& target,
                 const QString& verdict)
 {
-    const QString line = QString("%1%2%3%4").arg(work, -44).arg(measured, -20).arg(baseline, -28).arg(target, -13);
+    const QString line = QString("%1%2%3%4").arg(work, -44).arg(measured, -20).arg(baseline, -40).arg(target, -13);
     std::cout << (line + verdict).toStdString() << std::endl;
 }
 
@@ -54,15 +54,38 @@ double medianOf(const Runs& runs, Figure figure)
     return median(samples);
 }
 
+/// The race runs in several processes, since where the scheduler puts a process's threads moves its figures by up to a
+/// third, and the same for the whole run. Each row gives the median of the processes' ratios and their range.
 void measureMediator(Stage& stage)
 {
-    const Stage::Run race = stage.runHost("mediator-race");
-    require(race.connections == 3, "each side of the race must keep one connection");
-    printRatio("Sign-in through the mediator", race["library"], race["bare"], "bare Qt Network", 1.5);
-    printRatio("  floor: bare Qt on a network thread", race["floor"], race["bare"], "bare Qt Network", std::nullopt);
-    printRatio("  mediator against the floor", race["library"], race["floor"], "the floor", 1.1);
-    printLimit("  pool threads woken in a sign-in", race["wakeUps"], race["poolTasks"], "",
-               QString("%1 pool tasks").arg(race["poolTasks"]));
+    constexpr int processes = 7;
+    Runs races(processes);
+    std::ranges::generate(races, [&] { return stage.runHost("mediator-race"); });
+    const auto printRace = [&](const QString& work, const QString& time, const QString& baselineTime,
+                               const QString& baseline, std::optional<double> limit) {
+        std::vector<double> ratios;
+        for (const Stage::Run& race : races)
+            ratios.push_back(race[time] / race[baselineTime]);
+        std::ranges::sort(ratios);
+        const double ratio = median(ratios);
+        printCells(
+            work,
+            amount(medianOf(races, [&](const auto& race) { return race[time]; }), "ms")
+                + QString(" = %1x").arg(ratio, 0, 'f', 2),
+            QString("%1, %2; %3-%4x")
+                .arg(amount(medianOf(races, [&](const auto& race) { return race[baselineTime]; }), "ms"), baseline)
+                .arg(ratios.front(), 0, 'f', 2)
+                .arg(ratios.back(), 0, 'f', 2),
+            limit ? QString("<= %1x").arg(*limit) : "-", limit ? (ratio <= *limit ? "met" : "MISSED") : "");
+    };
+    require(std::ranges::all_of(races, [](const auto& race) { return race.connections == 3; }),
+            "each side of the race must keep one connection");
+    printRace("Sign-in through the mediator", "library", "bare", "bare Qt Network", 1.5);
+    printRace("  floor: bare Qt on a network thread", "floor", "bare", "bare Qt Network", std::nullopt);
+    printRace("  mediator against the floor", "library", "floor", "the floor", 1.1);
+    const auto tasks = medianOf(races, [](const auto& race) { return race["poolTasks"]; });
+    printLimit("  pool threads woken in a sign-in", medianOf(races, [](const auto& race) { return race["wakeUps"]; }),
+               tasks, "", QString("%1 pool tasks").arg(tasks));
 
     const Stage::Run work = stage.runHost("own-work");
     printCells("  reading one answer of a sign-in", amount(work["decoding"], "µs"), "-", "-", "");
@@ -155,16 +178,20 @@ void measureGrowth(Stage& stage)
 } // namespace
 } // namespace quorvex::bench
 
-/// The one optional argument is the seconds that `./test` took in a clean clone.
+/// The one optional argument is the seconds that `./test` took in a clean clone, or `--race` for the mediator's rows
+/// alone.
 int main(int argc, char** argv)
 {
     using namespace quorvex::bench;
 
     const QCoreApplication application(argc, argv);
+    const bool isRaceOnly = argc > 1 && QString(argv[1]) == "--race";
     try {
         Stage stage;
         printCells("Work", "Measured", "Baseline", "Target", "");
         measureMediator(stage);
+        if (isRaceOnly)
+            return 0;
         measureSignIn(stage, measureStart(stage));
         measureList(stage);
         measureLongTexts(stage);
@@ -175,7 +202,7 @@ int main(int argc, char** argv)
     }
 
     const QString cleanBuild = "./test from a clean clone, empty cache";
-    if (argc > 1)
+    if (argc > 1 && !isRaceOnly)
         printLimit(cleanBuild, QString(argv[1]).toDouble() / 60, 6, "min");
     else
         printCells(cleanBuild, "-", "-", "<= 6 min", "needs --clean-build");
