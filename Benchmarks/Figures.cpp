@@ -90,6 +90,10 @@ void measureMediator(Stage& stage)
     const Stage::Run work = stage.runHost("own-work");
     printCells("  reading one answer of a sign-in", amount(work["decoding"], "µs"), "-", "-", "");
     printCells("  signing one client token", amount(work["signing"], "µs"), "-", "-", "");
+    for (const QString sleep : {"shortSleep", "longSleep"}) {
+        printCells(QString("  a hop to a pool thread asleep %1 ms").arg(work.value(sleep, "asleep"), 0, 'f', 2),
+                   amount(work.value(sleep, "microseconds"), "µs"), "-", "-", "");
+    }
 }
 
 /// Gives the runs of the bare window.

@@ -1,9 +1,13 @@
-// The library's own work on the way of each request, without the network: reading an answer, signing a client token.
+// The library's own work on the way of each request, without the network: reading an answer, signing a client token,
+// and handing work to a pool thread that has slept a short or a long while.
 
 #include "Api/ApiMethods/LoginMethods.h"
 #include "Common.h"
 #include "Scenarios.h"
 #include "Services/Authorization/AuthorizationService.h"
+
+#include <future>
+#include <thread>
 
 namespace quorvex::bench {
 namespace {
@@ -44,6 +48,26 @@ const std::vector<QByteArray>& signInAnswers()
     return answers;
 }
 
+/// Microseconds from handing work to the pool to its start, as medians, and the milliseconds that the pool had slept
+/// before, which `pause` sets: the threads of a sign-in sleep as long while its request is on the wire.
+QJsonObject hopAfter(std::chrono::microseconds pause)
+{
+    std::vector<double> hops;
+    std::vector<double> sleeps;
+    double lastStart = now();
+    for (int hop = 0; hop < 301; ++hop) {
+        std::this_thread::sleep_for(pause);
+        std::promise<double> started;
+        const double handedOver = now();
+        DispatchQueue::global().async([&started] { started.set_value(now()); });
+        const double start = started.get_future().get();
+        hops.push_back((start - handedOver) * 1000);
+        sleeps.push_back(handedOver - lastStart);
+        lastStart = start;
+    }
+    return {{"microseconds", median(hops)}, {"asleep", median(sleeps)}};
+}
+
 } // namespace
 
 QJsonObject measureOwnWork(const Config& config)
@@ -61,7 +85,10 @@ QJsonObject measureOwnWork(const Config& config)
     const QByteArray key(32, 'k');
     qint64 iat = 1'715'943'789;
     const double signing = microsecondsOf([&] { require(!signer.sign(++iat, key).isEmpty(), "no token"); });
-    return {{"decoding", decoding}, {"signing", signing}};
+    return {{"decoding", decoding},
+            {"signing", signing},
+            {"shortSleep", hopAfter(std::chrono::microseconds(20))},
+            {"longSleep", hopAfter(std::chrono::microseconds(500))}};
 }
 
 } // namespace quorvex::bench
