@@ -103,7 +103,7 @@ private:
         std::string head = "HTTP/1.1 " + std::to_string(answer.status) + " Flood\r\nContent-Type: image/png\r\n";
         for (const auto& [name, value] : answer.headers)
             head += name + ": " + value + "\r\n";
-        if (flood.kind == Kind::DeclaredBody)
+        if (flood.kind == Kind::DeclaredBody || flood.kind == Kind::WithheldBody)
             head += "Content-Length: " + std::to_string(flood.bytes) + "\r\n";
         if (flood.kind == Kind::ChunkedBody)
             head += "Transfer-Encoding: chunked\r\n";
@@ -114,7 +114,10 @@ private:
         const char* ending = flood.kind == Kind::ChunkedBody ? "0\r\n\r\n"
                              : flood.kind == Kind::Headers   ? "Content-Length: 0\r\n\r\n"
                                                              : "";
-        if (writeOut(head) && writeFlood(answer.body, flood))
+        const bool isHeadOut = writeOut(head);
+        if (isHeadOut && flood.kind == Kind::WithheldBody)
+            waitForHangUp();
+        else if (isHeadOut && writeFlood(answer.body, flood))
             writeOut(ending);
         ++m_floods.ended;
     }
@@ -139,6 +142,13 @@ private:
             m_floods.bytes += bytes.size();
         }
         return true;
+    }
+
+    /// Returns once the client has closed the connection, or the server is stopping.
+    void waitForHangUp()
+    {
+        char byte = 0;
+        while (SSL_read(m_tls.get(), &byte, 1) > 0) {}
     }
 
     bool writeOut(const std::string& bytes)

@@ -10,7 +10,9 @@ struct TransportError {
         invalidRequest,  ///< Nothing was sent: the host is no https address, or an id or a header value is unsafe.
         untrustedServer, ///< Nothing was sent: the system or the challenge handler refused the server.
         timedOut,
-        connectionFailed, ///< The server was unreachable, or the connection broke before the answer was complete.
+        /// The server was unreachable, the connection broke before the answer was complete, or its packed body could
+        /// not be unpacked.
+        connectionFailed,
         /// The answer's headers passed 64 KiB, or its body 4 MiB (8 MiB for a picture), and it was not read further.
         tooLarge,
     };

@@ -124,6 +124,7 @@ struct Flood {
         ChunkedBody,    ///< Chunks of 64 KiB, and the last chunk after `bytes`.
         BodyUntilClose, ///< No length: the body ends with the connection.
         Headers,        ///< Header lines of 1 KiB until `bytes`, then an empty body.
+        WithheldBody,   ///< "Content-Length" announces `bytes`, and none of them comes until the client hangs up.
     };
 
     Kind kind;

@@ -5,6 +5,7 @@
 #include <QNetworkReply>
 #include <QSslConfiguration>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 
@@ -90,13 +91,36 @@ QNetworkRequest makeNetworkRequest(const HttpRequest& request)
     return made;
 }
 
-/// Qt also calls a 4xx or 5xx status an error; those codes start at `ContentAccessDenied`.
+/// The error that Qt gives an answer of `status` that arrived whole. Qt calls a 4xx or 5xx status an error too.
+QNetworkReply::NetworkError errorOfWholeAnswer(int status)
+{
+    using enum QNetworkReply::NetworkError;
+    static constexpr std::pair<int, QNetworkReply::NetworkError> named[] = {
+        {400, ProtocolInvalidOperationError},
+        {401, AuthenticationRequiredError},
+        {403, ContentAccessDenied},
+        {404, ContentNotFoundError},
+        {405, ContentOperationNotPermittedError},
+        {407, ProxyAuthenticationRequiredError},
+        {409, ContentConflictError},
+        {410, ContentGoneError},
+        {418, ProtocolInvalidOperationError},
+        {500, InternalServerError},
+        {501, OperationNotImplementedError},
+        {503, ServiceUnavailableError},
+    };
+    if (const auto* found = std::ranges::find(named, status, &std::pair<int, QNetworkReply::NetworkError>::first);
+        found != std::end(named))
+        return found->second;
+    return status > 500 ? UnknownServerError : status >= 400 ? UnknownContentError : NoError;
+}
+
+/// Whether the answer arrived whole: with a status, and without a failure of its own, such as a body that Qt could not
+/// unpack, which it reports in place of the status's error.
 bool hasWholeAnswer(const QNetworkReply& reply)
 {
-    const auto error = reply.error();
-    const bool isAboutStatus = error >= QNetworkReply::ContentAccessDenied && error != QNetworkReply::ProtocolFailure;
-    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()
-           && (error == QNetworkReply::NoError || isAboutStatus);
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    return status.isValid() && reply.error() == errorOfWholeAnswer(status.toInt());
 }
 
 Error tooLarge(const char* part)
@@ -131,9 +155,11 @@ Result<HttpResponse> readAnswer(QNetworkReply& reply)
 {
     if (!hasWholeAnswer(reply)) {
         const bool isUntrusted = reply.error() == QNetworkReply::SslHandshakeFailedError;
-        return Error(
-            TransportError{isUntrusted ? TransportError::Code::untrustedServer : TransportError::Code::connectionFailed,
-                           reply.errorString()});
+        const bool isStillPacked =
+            reply.error() == QNetworkReply::UnknownContentError && reply.hasRawHeader("Content-Encoding");
+        return Error(TransportError{
+            isUntrusted ? TransportError::Code::untrustedServer : TransportError::Code::connectionFailed,
+            isStillPacked ? "the answer's body could not be unpacked: " + reply.errorString() : reply.errorString()});
     }
     HttpResponse response{.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
                           .body = reply.readAll()};

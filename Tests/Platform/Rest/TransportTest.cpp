@@ -1,5 +1,6 @@
 #include "Platform/Rest/Transport.h"
 
+#include "Support/Packed.h"
 #include "Support/SandboxTest.h"
 
 #include <Quorvex/TransportError.h>
@@ -326,6 +327,73 @@ TEST_F(Transport, AnAnswerPastItsLimitIsRefusedBeforeMoreOfItIsRead)
         ASSERT_TRUE(waitUntil([&] { return sandbox.endedFloodCount() > endedBefore; }));
         if (row.bytes == flood) {
             EXPECT_LT(sandbox.floodedBytes() - sentBefore, flood / 2);
+        }
+    }
+    EXPECT_EQ(valueOf(send()).status, 200);
+}
+
+TEST_F(Transport, AnAnswerThatDeclaresTooMuchIsRefusedBeforeAnyOfItsBodyComes)
+{
+    constexpr size_t limit = rest::defaultMaximumBodySize;
+    sandbox.script({.flood = sandbox::Flood{sandbox::Flood::Kind::WithheldBody, limit + 1}});
+    EXPECT_EQ(failureOf(send(config.authenticationChallengeHandler, HttpMethod::post, 10s)), Code::tooLarge);
+
+    // Without its body, one within the limit waits in vain.
+    sandbox.script({.flood = sandbox::Flood{sandbox::Flood::Kind::WithheldBody, limit}});
+    EXPECT_EQ(failureOf(send(config.authenticationChallengeHandler, HttpMethod::post, 300ms)), Code::timedOut);
+    EXPECT_TRUE(waitUntil([&] { return sandbox.endedFloodCount() == 2; }));
+}
+
+TEST_F(Transport, APackedAnswerIsUnpackedAndOneThatCannotBeIsNoAnswer)
+{
+    constexpr size_t pictureLimit = 8 << 20;
+    enum class Body { small, pastLimit, bomb, broken };
+    const struct {
+        Body body;
+        std::optional<Code> failure;
+        const char* detail;
+    } rows[] = {
+        {Body::small, std::nullopt, ""},
+        {Body::pastLimit, Code::tooLarge, "too large"},
+        {Body::bomb, Code::connectionFailed, "could not be unpacked"},
+        {Body::broken, Code::connectionFailed, "could not be unpacked"},
+    };
+    const std::string small(100, 'a');
+    for (const Packing packing : {Packing::gzip, Packing::deflate, Packing::zstd}) {
+        // Past what Qt unpacks at a ratio of over 40.
+        const std::string bomb = packedZeros(packing, 64 << 20);
+        for (const size_t limit : {size_t(rest::defaultMaximumBodySize), pictureLimit}) {
+            const std::map<Body, std::string> bodies = {
+                {Body::small, packed(packing, small)},
+                {Body::pastLimit, packedZeros(packing, limit + 1)},
+                {Body::bomb, bomb},
+                {Body::broken, brokenlyPacked(packing)},
+            };
+            for (const auto& row : rows) {
+                for (const int status : {200, 404, 500}) {
+                    SCOPED_TRACE(testing::Message() << encodingName(packing) << ", body " << int(row.body) << ", limit "
+                                                    << limit << ", status " << status);
+                    const sandbox::Answer answer{
+                        status, bodies.at(row.body), {{"Content-Encoding", encodingName(packing)}}};
+                    sandbox.script({.answer = answer});
+
+                    const auto outcome =
+                        outcomeOf(rest::send({.method = HttpMethod::post,
+                                              .url = "https://" + config.host + "/api/varur/v1/unix-time",
+                                              .timeout = 60s,
+                                              .challengeHandler = config.authenticationChallengeHandler,
+                                              .maximumBodySize = qint64(limit)}));
+
+                    ASSERT_EQ(outcome.isLeft(), row.failure.has_value());
+                    if (row.failure) {
+                        EXPECT_EQ(outcome.left().as<TransportError>()->code, *row.failure);
+                        EXPECT_THAT(outcome.left().description().toStdString(), testing::HasSubstr(row.detail));
+                    } else {
+                        EXPECT_EQ(outcome.right().status, status);
+                        EXPECT_EQ(outcome.right().body.toStdString(), small);
+                    }
+                }
+            }
         }
     }
     EXPECT_EQ(valueOf(send()).status, 200);
