@@ -49,8 +49,10 @@ QString shownPart(const QString& text, qsizetype most)
 {
     if (text.size() <= most)
         return text;
-    // Whether a character ends at the cut depends only on what comes before it and the one after.
-    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, QStringView(text).first(most + 1));
+    // Whether a character ends at the cut depends only on what comes before it and the code point after, which may
+    // take two units.
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme,
+                                   QStringView(text).first(std::min(text.size(), most + 2)));
     characters.setPosition(most);
     if (!characters.isAtBoundary())
         characters.toPreviousBoundary();

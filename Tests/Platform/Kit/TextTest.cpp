@@ -21,9 +21,17 @@ TEST(ShownPart, KeepsOrdinaryTextsAndCutsALongOneWhereACharacterEnds)
         {filler + "😀b", filler + ellipsis},             // a pair of surrogates
         {filler + "e\u0301b", filler + ellipsis},       // a letter and its accent
         {filler + "ab\u0301", filler + "a" + ellipsis}, // the accent comes only after the cut
+        // Characters of several pairs, which the cut meets where a pair begins.
+        {QString(most - 2, u'a') + "🇷🇺b", QString(most - 2, u'a') + ellipsis},              // a flag
+        {QString(most - 2, u'a') + "👍🏽b", QString(most - 2, u'a') + ellipsis},        // a skin tone
+        {QString(most - 3, u'a') + "👨\u200d👩\u200d👧b", QString(most - 3, u'a') + ellipsis}, // a family
+        {QString(most - 4, u'a') + "🇷🇺b", QString(most - 4, u'a') + "🇷🇺" + ellipsis},
     };
-    for (const auto& [text, shown] : cases)
-        EXPECT_EQ(kit::shownPart(text), shown) << text.left(40).toStdString() << " of " << text.size();
+    for (const auto& [text, shown] : cases) {
+        const QString made = kit::shownPart(text);
+        EXPECT_TRUE(made == shown) << "shows " << made.size() << " units ending in " << made.right(8).toStdString()
+                                   << " of " << text.size() << " ending in " << text.right(12).toStdString();
+    }
 }
 
 class LongTextTest : public KitTest {};
