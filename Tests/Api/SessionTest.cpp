@@ -117,9 +117,19 @@ TEST_F(ApiSession, TheLogNamesTheCallAndHoldsNoSecret)
     sandbox.script({.answer = sandbox::Answer{200, "secret"},
                     .flood = sandbox::Flood{sandbox::Flood::Kind::ChunkedBody, 2 * rest::defaultMaximumBodySize}});
     outcomeOf(sendRaw(config, readTime));
+    // Refusals that name more than a line shows, each cut at another place of a name made of pairs of surrogates.
+    std::string flags;
+    for (int name = 0; name < 100'000; ++name)
+        flags += R"(,"🇷🇺")";
+    for (int first = 1; first <= 7; ++first) {
+        answerNext("/unix-time", 400,
+                   R"({"error":{"type":"IllegalParameters","parameterNames":[")" + std::string(first, 'p') + '"' + flags
+                       + "]}}");
+        outcomeOf(session->perform(UnixTime::Method{}).responsePromise());
+    }
     qInstallMessageHandler(usualHandler);
 
-    ASSERT_EQ(lines.size(), 4);
+    ASSERT_EQ(lines.size(), 11);
     const std::string call = "ru.zel.sdk.auth.API Session: (POST|GET) https://" + sandbox.host() + "/api/varur/v1/";
     EXPECT_THAT(lines[0].toStdString(), testing::MatchesRegex(call + R"(login/p/enter-password -> 200 \([0-9]+ ms\))"));
     // What the answer was read as, and where it broke.
@@ -129,6 +139,12 @@ TEST_F(ApiSession, TheLogNamesTheCallAndHoldsNoSecret)
                               + R"(expects \(Unreadable JSON at process: a required key is missing\) \([0-9]+ ms\))"));
     EXPECT_THAT(lines[3].toStdString(), testing::MatchesRegex(call + R"(unix-time -> .*too large \([0-9]+ ms\))"));
     EXPECT_FALSE(lines.join(' ').contains("secret"));
+    for (const QString& refusal : lines.mid(4)) {
+        EXPECT_THAT(refusal.toStdString(), testing::MatchesRegex(call + R"(unix-time -> 400: Bad request: .*"pp*",.*)"
+                                                                 + R"(… \([0-9]+ characters in all\) \([0-9]+ ms\))"));
+        EXPECT_LT(refusal.size(), 1200);
+        EXPECT_TRUE(refusal.isValidUtf16());
+    }
 }
 
 TEST(UserAgent, NamesTheBundleTheSystemAndTheKindOfDevice)

@@ -12,6 +12,18 @@ Error invalidRequest(const QString& why)
     return TransportError{TransportError::Code::invalidRequest, why};
 }
 
+/// A line shows this much of what an answer was read as, which may hold whatever names or texts a server sent.
+constexpr qsizetype mostLoggedCharacters = 1024;
+
+/// The start of `text`, and its size, if it is longer than a line shows; never half of a pair of surrogates.
+QString loggedPart(const QString& text)
+{
+    if (text.size() <= mostLoggedCharacters)
+        return text;
+    const qsizetype shown = mostLoggedCharacters - (text[mostLoggedCharacters - 1].isHighSurrogate() ? 1 : 0);
+    return text.first(shown) + QString("… (%1 characters in all)").arg(text.size());
+}
+
 } // namespace
 
 CallLog::CallLog(std::shared_ptr<const Logger> logger, const HttpRequest& request)
@@ -26,7 +38,7 @@ void CallLog::write(const Result<HttpResponse>& exchange, const Error* failure) 
     QString outcome = exchange.isRight() ? QString::number(exchange.right().status) : exchange.left().description();
     if (exchange.isRight() && failure)
         outcome += ": " + failure->description();
-    m_logger->log(m_call + " -> " + outcome + " (" + QString::number(m_clock.elapsed()) + " ms)");
+    m_logger->log(m_call + " -> " + loggedPart(outcome) + " (" + QString::number(m_clock.elapsed()) + " ms)");
 }
 
 QString describeError(const HostProviderError& error)
