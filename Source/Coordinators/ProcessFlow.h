@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Coordinators/StepScreens.h"
 #include "Modules/EnterPassword/EnterPasswordModule.h"
 #include "Modules/SetEmail/SetEmailModule.h"
 #include "Modules/SetUpPhone/SetUpPhoneModule.h"
@@ -25,7 +26,8 @@ class ProcessFlow : public QObject,
                     public SimpleInformationModuleOutput {
 public:
     /// How a flow speaks to its owner: a public coordinator, the profile, or the flow that it is part of. The owner
-    /// gives them once, when it makes the flow, and any may be left out.
+    /// gives them once, when it makes the flow, and any may be left out. A flow with outcomes of its own has reports
+    /// of its own, which hold these beside those outcomes.
     struct Reports {
         std::function<void()> didPrepareProcess;
         std::function<void(const Error&)> didFailPrepareProcess;
@@ -70,7 +72,7 @@ protected:
     /// If `process` is the end of the flow, ends it. True if there is no step to show; the flow may be gone by then.
     virtual bool finishIfDone(const Process& process) = 0;
 
-    /// The screen of the process's step, by `screenFor` over the kinds that the flow runs. Throws
+    /// The screen of the process's step, by `FlowKinds::screenFor` over the kinds that the flow runs. Throws
     /// `ProcessCoordinatorException` if there is none.
     virtual ProcessModule makeModule(const Process& process) = 0;
 
