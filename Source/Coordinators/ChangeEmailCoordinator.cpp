@@ -8,14 +8,12 @@ namespace {
 ChangeEmailFlow::Reports reportsOf(ChangeEmailCoordinator& coordinator)
 {
     using Delegate = ChangeEmailCoordinatorDelegate;
-    const auto delegate = [&coordinator] { return coordinator.delegate(); };
     return {.common = reportsToDelegate(coordinator, &Delegate::changeEmailCoordinatorDidPrepareProcess,
                                         &Delegate::changeEmailCoordinatorDidFailPrepareProcessWithError,
                                         &Delegate::changeEmailCoordinatorDidFailureWith,
                                         &Delegate::changeEmailCoordinatorDidCancel),
-            .didSucceed = telling(delegate, &Delegate::changeEmailCoordinatorDidSuccessWith, std::ref(coordinator)),
-            .didRecoverPassword =
-                telling(delegate, &Delegate::changeEmailCoordinatorDidRecoverPassword, std::ref(coordinator))};
+            .didSucceed = reportToDelegate(coordinator, &Delegate::changeEmailCoordinatorDidSuccessWith),
+            .didRecoverPassword = reportToDelegate(coordinator, &Delegate::changeEmailCoordinatorDidRecoverPassword)};
 }
 
 } // namespace

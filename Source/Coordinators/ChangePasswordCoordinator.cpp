@@ -8,14 +8,13 @@ namespace {
 ChangePasswordFlow::Reports reportsOf(ChangePasswordCoordinator& coordinator)
 {
     using Delegate = ChangePasswordCoordinatorDelegate;
-    const auto delegate = [&coordinator] { return coordinator.delegate(); };
     return {.common = reportsToDelegate(coordinator, &Delegate::changePasswordCoordinatorDidPrepareProcess,
                                         &Delegate::changePasswordCoordinatorDidFailPrepareProcessWith,
                                         &Delegate::changePasswordCoordinatorDidFailureWith,
                                         &Delegate::changePasswordCoordinatorDidCancel),
-            .didSucceed = telling(delegate, &Delegate::changePasswordCoordinatorDidSuccessWith, std::ref(coordinator)),
-            .didRequirePasswordRecovery = telling(
-                delegate, &Delegate::changePasswordCoordinatorDidRequirePasswordRecovery, std::ref(coordinator))};
+            .didSucceed = reportToDelegate(coordinator, &Delegate::changePasswordCoordinatorDidSuccessWith),
+            .didRequirePasswordRecovery =
+                reportToDelegate(coordinator, &Delegate::changePasswordCoordinatorDidRequirePasswordRecovery)};
 }
 
 } // namespace

@@ -8,15 +8,13 @@ namespace {
 PasswordRecoveryFlow::Reports reportsOf(PasswordRecoveryCoordinator& coordinator)
 {
     using Delegate = PasswordRecoveryCoordinatorDelegate;
-    const auto delegate = [&coordinator] { return coordinator.delegate(); };
     return {.common = reportsToDelegate(coordinator, &Delegate::passwordRecoveryCoordinatorDidPrepareProcess,
                                         &Delegate::passwordRecoveryCoordinatorDidFailPrepareProcessWithError,
                                         &Delegate::passwordRecoveryCoordinatorDidFailureWith,
                                         &Delegate::passwordRecoveryCoordinatorDidCancel),
-            .didSucceed =
-                telling(delegate, &Delegate::passwordRecoveryCoordinatorDidSuccessProcess, std::ref(coordinator)),
+            .didSucceed = reportToDelegate(coordinator, &Delegate::passwordRecoveryCoordinatorDidSuccessProcess),
             .didRequireEnrollment =
-                telling(delegate, &Delegate::passwordRecoveryCoordinatorDidRequireEnrollment, std::ref(coordinator))};
+                reportToDelegate(coordinator, &Delegate::passwordRecoveryCoordinatorDidRequireEnrollment)};
 }
 
 } // namespace

@@ -161,20 +161,25 @@ private:
     bool m_shouldRemoveAllStepsFromStack = false;
 };
 
-/// The reports of a public coordinator's flow: each goes to the delegate that the coordinator has at the time, with the
-/// coordinator before the arguments. The close button is a cancel.
+/// A report of a public coordinator's flow: it goes to the delegate that the coordinator has at the time, with the
+/// coordinator before the arguments.
+template <class Coordinator, class Operation>
+auto reportToDelegate(Coordinator& coordinator, Operation operation)
+{
+    return telling([&coordinator] { return coordinator.delegate(); }, operation, std::ref(coordinator));
+}
+
+/// The common reports of a public coordinator's flow, each to its delegate. The close button is a cancel.
 template <class Coordinator, class Delegate>
 ProcessFlow::Reports reportsToDelegate(Coordinator& coordinator, void (Delegate::*didPrepareProcess)(Coordinator&),
                                        void (Delegate::*didFailPrepareProcess)(Coordinator&, const Error&),
                                        void (Delegate::*didFail)(Coordinator&, const Error&),
                                        void (Delegate::*didCancel)(Coordinator&))
 {
-    const auto delegate = [&coordinator] { return coordinator.delegate(); };
-    const auto self = std::ref(coordinator);
-    return {.didPrepareProcess = telling(delegate, didPrepareProcess, self),
-            .didFailPrepareProcess = telling(delegate, didFailPrepareProcess, self),
-            .didFail = telling(delegate, didFail, self),
-            .didPressClose = telling(delegate, didCancel, self)};
+    return {.didPrepareProcess = reportToDelegate(coordinator, didPrepareProcess),
+            .didFailPrepareProcess = reportToDelegate(coordinator, didFailPrepareProcess),
+            .didFail = reportToDelegate(coordinator, didFail),
+            .didPressClose = reportToDelegate(coordinator, didCancel)};
 }
 
 } // namespace quorvex
