@@ -116,13 +116,16 @@ void AuthorizationFlow::enterPasswordModuleDidPressPasswordRecovery(ProcessModul
     const auto startAnew = [this] {
         restartOrPresentError(processType() == ProcessType::login ? ProcessType::login : ProcessType::enrollment);
     };
-    m_recovery = std::make_unique<PasswordRecoveryFlow>(config(), customization(), /*isAccountAuthorized=*/false,
-                                                        Reports{.didPressClose = startAnew, .didDismiss = startAnew});
-    m_recovery->didRequireEnrollment = [this] { restartOrPresentError(ProcessType::enrollment); };
-    m_recovery->didSucceed = [this] {
-        std::exchange(m_recovery, nullptr)->dismiss();
-        tellHost(&Delegate::authorizationCoordinatorDidRecoverPassword);
-    };
+    m_recovery = std::make_unique<PasswordRecoveryFlow>(
+        config(), customization(), /*isAccountAuthorized=*/false,
+        PasswordRecoveryFlow::Reports{
+            .common = {.didPressClose = startAnew, .didDismiss = startAnew},
+            .didSucceed =
+                [this] {
+                    std::exchange(m_recovery, nullptr)->dismiss();
+                    tellHost(&Delegate::authorizationCoordinatorDidRecoverPassword);
+                },
+            .didRequireEnrollment = [this] { restartOrPresentError(ProcessType::enrollment); }});
     m_recovery->runOver(*navigationController());
 }
 
@@ -179,19 +182,22 @@ void AuthorizationFlow::requestEmail(const AuthorizationResult& result)
     };
     const auto didCancel = closingThenTelling(&Delegate::authorizationCoordinatorDidCancel);
 
-    m_emailRequest = std::make_unique<ChangeEmailFlow>(
-        config(), result.token, result.account->uid, /*oldEmailIsEmpty=*/true, customization(),
-        Reports{.didFail = closingThenTelling(&Delegate::authorizationCoordinatorDidFailureWith),
-                .didPressClose = didCancel,
-                .didDismiss = didCancel,
-                .didCloseAtFailure = didCancel});
-    m_emailRequest->didRecoverPassword = closingThenTelling(&Delegate::authorizationCoordinatorDidRecoverPassword);
-    m_emailRequest->didSucceed = [this, result](const UserAccount& account) {
+    const auto didSucceed = [this, result](const UserAccount& account) {
         AuthorizationResult withEmail = result;
         withEmail.account = account;
         closeEmailRequest();
         completeAuthorization(withEmail);
     };
+
+    m_emailRequest = std::make_unique<ChangeEmailFlow>(
+        config(), result.token, result.account->uid, /*oldEmailIsEmpty=*/true, customization(),
+        ChangeEmailFlow::Reports{
+            .common = {.didFail = closingThenTelling(&Delegate::authorizationCoordinatorDidFailureWith),
+                       .didPressClose = didCancel,
+                       .didDismiss = didCancel,
+                       .didCloseAtFailure = didCancel},
+            .didSucceed = didSucceed,
+            .didRecoverPassword = closingThenTelling(&Delegate::authorizationCoordinatorDidRecoverPassword)});
     navigationController()->present(m_emailRequest->makeInitialViewController());
 }
 

@@ -21,6 +21,7 @@ public:
 
 private:
     using Delegate = AuthorizationCoordinatorDelegate;
+    using Kinds = FlowKinds<LoginProcess, EnrollmentProcess, MigrationProcess>;
 
     /// What the user has agreed to since the last restart.
     struct Consents {

@@ -27,13 +27,11 @@ bool hasAny(const std::optional<std::vector<T>>& list)
     return list && !list->empty();
 }
 
-using Runs = FlowKinds<LoginProcess, EnrollmentProcess, MigrationProcess>;
-
 } // namespace
 
 bool AuthorizationFlow::runs(ProcessType type) const
 {
-    return Runs::has(type);
+    return Kinds::has(type);
 }
 
 ProcessModule AuthorizationFlow::makeModule(const Process& process)
@@ -42,7 +40,7 @@ ProcessModule AuthorizationFlow::makeModule(const Process& process)
     if (process.stepAs<step::SetPassword>())
         m_consents.isUserAgreementPresented = true;
 
-    return Runs::screenFor(
+    return Kinds::screenFor(
         process, [&](const step::EnterIdentifier&) { return EnterIdentifierAssembly::makeModule({context}, this); },
         [&](const step::SuggestAccount& step) {
             return AccountListAssembly::makeModule({context, step.accounts}, this);

@@ -5,13 +5,15 @@
 namespace quorvex {
 namespace {
 
-ProcessFlow::Reports reportsOf(ChangeEmailCoordinator& coordinator)
+ChangeEmailFlow::Reports reportsOf(ChangeEmailCoordinator& coordinator)
 {
     using Delegate = ChangeEmailCoordinatorDelegate;
-    return reportsToDelegate(coordinator, &Delegate::changeEmailCoordinatorDidPrepareProcess,
-                             &Delegate::changeEmailCoordinatorDidFailPrepareProcessWithError,
-                             &Delegate::changeEmailCoordinatorDidFailureWith,
-                             &Delegate::changeEmailCoordinatorDidCancel);
+    return {.common = reportsToDelegate(coordinator, &Delegate::changeEmailCoordinatorDidPrepareProcess,
+                                        &Delegate::changeEmailCoordinatorDidFailPrepareProcessWithError,
+                                        &Delegate::changeEmailCoordinatorDidFailureWith,
+                                        &Delegate::changeEmailCoordinatorDidCancel),
+            .didSucceed = reportToDelegate(coordinator, &Delegate::changeEmailCoordinatorDidSuccessWith),
+            .didRecoverPassword = reportToDelegate(coordinator, &Delegate::changeEmailCoordinatorDidRecoverPassword)};
 }
 
 } // namespace
@@ -22,11 +24,6 @@ ChangeEmailCoordinator::ChangeEmailCoordinator(const Config& config, const QStri
     : m_flow(
         std::make_unique<ChangeEmailFlow>(config, oauthToken, uid, oldEmailIsEmpty, customization, reportsOf(*this)))
 {
-    using Delegate = ChangeEmailCoordinatorDelegate;
-    const auto delegate = [this] { return m_delegate; };
-    m_flow->didSucceed = telling(delegate, &Delegate::changeEmailCoordinatorDidSuccessWith, std::ref(*this));
-    m_flow->didRecoverPassword =
-        telling(delegate, &Delegate::changeEmailCoordinatorDidRecoverPassword, std::ref(*this));
 }
 
 ChangeEmailCoordinator::~ChangeEmailCoordinator() = default;

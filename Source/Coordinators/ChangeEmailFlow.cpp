@@ -7,8 +7,10 @@ namespace quorvex {
 
 ChangeEmailFlow::ChangeEmailFlow(const Config& config, const QString& oauthToken, const std::optional<QString>& uid,
                                  bool oldEmailIsEmpty, const Customization& customization, Reports reports)
-    : ChangeFlow(ProcessType::changeEmail, config, oauthToken, uid, customization, std::move(reports))
+    : ChangeFlow(Kinds::only(), config, oauthToken, uid, customization, std::move(reports.common),
+                 std::move(reports.didSucceed))
     , m_oldEmailIsEmpty(oldEmailIsEmpty)
+    , m_didRecoverPassword(std::move(reports.didRecoverPassword))
 {
 }
 
@@ -16,7 +18,7 @@ ProcessModule ChangeEmailFlow::makeModule(const Process& process)
 {
     const StepContext context = stepContext(process);
     using Preset = SetEmailModuleInputData::Preset;
-    return screenFor<ChangeEmailProcess>(
+    return Kinds::screenFor(
         process,
         [&](const step::SetEmail&) {
             return SetEmailAssembly::makeModule({context, m_oldEmailIsEmpty ? Preset::addEmail : Preset::editEmail},
@@ -27,12 +29,12 @@ ProcessModule ChangeEmailFlow::makeModule(const Process& process)
 
 void ChangeEmailFlow::enterPasswordModuleDidPressPasswordRecovery(ProcessModuleInput&)
 {
-    m_recovery = std::make_unique<PasswordRecoveryFlow>(config(), customization(), /*isAccountAuthorized=*/true,
-                                                        Reports{.didPressClose = [this] { closeRecovery(); }});
-    m_recovery->didSucceed = [this] {
-        closeRecovery();
-        kit::callHandler(didRecoverPassword);
-    };
+    m_recovery = std::make_unique<PasswordRecoveryFlow>(
+        config(), customization(), /*isAccountAuthorized=*/true,
+        PasswordRecoveryFlow::Reports{.common = {.didPressClose = [this] { closeRecovery(); }}, .didSucceed = [this] {
+                                          closeRecovery();
+                                          kit::callHandler(m_didRecoverPassword);
+                                      }});
     m_recovery->runOver(*navigationController());
 }
 

@@ -5,13 +5,16 @@
 namespace quorvex {
 namespace {
 
-ProcessFlow::Reports reportsOf(ChangePasswordCoordinator& coordinator)
+ChangePasswordFlow::Reports reportsOf(ChangePasswordCoordinator& coordinator)
 {
     using Delegate = ChangePasswordCoordinatorDelegate;
-    return reportsToDelegate(coordinator, &Delegate::changePasswordCoordinatorDidPrepareProcess,
-                             &Delegate::changePasswordCoordinatorDidFailPrepareProcessWith,
-                             &Delegate::changePasswordCoordinatorDidFailureWith,
-                             &Delegate::changePasswordCoordinatorDidCancel);
+    return {.common = reportsToDelegate(coordinator, &Delegate::changePasswordCoordinatorDidPrepareProcess,
+                                        &Delegate::changePasswordCoordinatorDidFailPrepareProcessWith,
+                                        &Delegate::changePasswordCoordinatorDidFailureWith,
+                                        &Delegate::changePasswordCoordinatorDidCancel),
+            .didSucceed = reportToDelegate(coordinator, &Delegate::changePasswordCoordinatorDidSuccessWith),
+            .didRequirePasswordRecovery =
+                reportToDelegate(coordinator, &Delegate::changePasswordCoordinatorDidRequirePasswordRecovery)};
 }
 
 } // namespace
@@ -21,11 +24,6 @@ ChangePasswordCoordinator::ChangePasswordCoordinator(const Config& config, const
                                                      const Customization& customization)
     : m_flow(std::make_unique<ChangePasswordFlow>(config, oauthToken, uid, customization, reportsOf(*this)))
 {
-    using Delegate = ChangePasswordCoordinatorDelegate;
-    const auto delegate = [this] { return m_delegate; };
-    m_flow->didSucceed = telling(delegate, &Delegate::changePasswordCoordinatorDidSuccessWith, std::ref(*this));
-    m_flow->didRequirePasswordRecovery =
-        telling(delegate, &Delegate::changePasswordCoordinatorDidRequirePasswordRecovery, std::ref(*this));
 }
 
 ChangePasswordCoordinator::~ChangePasswordCoordinator() = default;

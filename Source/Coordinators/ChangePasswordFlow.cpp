@@ -8,14 +8,15 @@ namespace quorvex {
 ChangePasswordFlow::ChangePasswordFlow(const Config& config, const QString& oauthToken,
                                        const std::optional<QString>& uid, const Customization& customization,
                                        Reports reports)
-    : ChangeFlow(ProcessType::changePassword, config, oauthToken, uid, customization, std::move(reports))
+    : ChangeFlow(Kinds::only(), config, oauthToken, uid, customization, std::move(reports.common),
+                 std::move(reports.didSucceed))
+    , m_didRequirePasswordRecovery(std::move(reports.didRequirePasswordRecovery))
 {
 }
 
 ProcessModule ChangePasswordFlow::makeModule(const Process& process)
 {
-    return screenFor<ChangePasswordProcess>(process, FinishesAt<step::Success>{},
-                                            CommonStepScreens(stepContext(process), *this));
+    return Kinds::screenFor(process, FinishesAt<step::Success>{}, CommonStepScreens(stepContext(process), *this));
 }
 
 /// The password screen tells the service by itself; the answer comes as the next process.
@@ -30,14 +31,14 @@ bool ChangePasswordFlow::finishIfDone(const Process& process)
     const auto error = process.failureError();
     if (!std::exchange(m_didPressPasswordRecovery, false) || !error || !error->is<RequiredPasswordRecovery>())
         return ChangeFlow::finishIfDone(process);
-    kit::callHandler(didRequirePasswordRecovery);
+    kit::callHandler(m_didRequirePasswordRecovery);
     return true;
 }
 
 void ChangePasswordFlow::simpleInformationModuleDidPressSubmit()
 {
     if (showsFailure<RequiredPasswordRecovery>())
-        kit::callHandler(didRequirePasswordRecovery);
+        kit::callHandler(m_didRequirePasswordRecovery);
     else
         ChangeFlow::simpleInformationModuleDidPressSubmit();
 }

@@ -4,6 +4,7 @@
 
 namespace quorvex {
 
+/// The flow reports its close button and a dismissal by the user as a cancel, and so leaves those of its reports out.
 ChangePhoneCoordinator::ChangePhoneCoordinator(const Config& config, const QString& oauthToken,
                                                const std::optional<QString>& uid, const Customization& customization,
                                                QWidget* rootController)
@@ -13,17 +14,15 @@ ChangePhoneCoordinator::ChangePhoneCoordinator(const Config& config, const QStri
         // it.
         const auto delegate = [this] { return m_delegate; };
         const auto self = std::ref(*this);
-        return ProcessFlow::Reports{
-            .didPrepareProcess = telling(delegate, &Delegate::changePhoneCoordinatorDidPrepareProcess, self),
-            .didFailPrepareProcess =
-                telling(delegate, &Delegate::changePhoneCoordinatorDidFailPrepareProcessWithError, self),
-            .didFail = telling(delegate, &Delegate::changePhoneCoordinatorDidFailureWith, self)};
+        return ChangePhoneFlow::Reports{
+            .common = {.didPrepareProcess = telling(delegate, &Delegate::changePhoneCoordinatorDidPrepareProcess, self),
+                       .didFailPrepareProcess =
+                           telling(delegate, &Delegate::changePhoneCoordinatorDidFailPrepareProcessWithError, self),
+                       .didFail = telling(delegate, &Delegate::changePhoneCoordinatorDidFailureWith, self)},
+            .didSucceed = telling(delegate, &Delegate::changePhoneCoordinatorDidSuccessWith, self),
+            .didCancel = telling(delegate, &Delegate::changePhoneCoordinatorDidCancel, self)};
     }()))
 {
-    using Delegate = ChangePhoneCoordinatorDelegate;
-    const auto delegate = [this] { return m_delegate; };
-    m_flow->didCancel = telling(delegate, &Delegate::changePhoneCoordinatorDidCancel, std::ref(*this));
-    m_flow->didSucceed = telling(delegate, &Delegate::changePhoneCoordinatorDidSuccessWith, std::ref(*this));
 }
 
 ChangePhoneCoordinator::~ChangePhoneCoordinator() = default;

@@ -9,7 +9,9 @@ namespace quorvex {
 
 ChangePhoneFlow::ChangePhoneFlow(const Config& config, const QString& oauthToken, const std::optional<QString>& uid,
                                  const Customization& customization, QWidget* rootController, Reports reports)
-    : ChangeFlow(ProcessType::changePhone, config, oauthToken, uid, customization, std::move(reports))
+    : ChangeFlow(Kinds::only(), config, oauthToken, uid, customization, std::move(reports.common),
+                 std::move(reports.didSucceed))
+    , m_didCancel(std::move(reports.didCancel))
     , m_root(rootController)
 {
 }
@@ -23,8 +25,7 @@ ChangePhoneFlow::~ChangePhoneFlow()
 
 ProcessModule ChangePhoneFlow::makeModule(const Process& process)
 {
-    return screenFor<ChangePhoneProcess>(process, FinishesAt<step::Success>{},
-                                         CommonStepScreens(stepContext(process), *this));
+    return Kinds::screenFor(process, FinishesAt<step::Success>{}, CommonStepScreens(stepContext(process), *this));
 }
 
 void ChangePhoneFlow::start()
@@ -83,13 +84,13 @@ void ChangePhoneFlow::didDecline()
 {
     if (!isOnTheScreen())
         close();
-    kit::callHandler(didCancel);
+    kit::callHandler(m_didCancel);
 }
 
 void ChangePhoneFlow::closeAndCancel()
 {
     close();
-    kit::callHandler(didCancel);
+    kit::callHandler(m_didCancel);
 }
 
 /// Its own sheet goes too. The owner may want to know, though the host is not told.

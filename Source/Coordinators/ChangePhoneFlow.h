@@ -8,6 +8,13 @@ namespace quorvex {
 /// `didCancel`, and so leaves those of its reports out.
 class ChangePhoneFlow final : public ChangeFlow {
 public:
+    struct Reports {
+        ProcessFlow::Reports common;
+        DidSucceed didSucceed;
+        /// The user declined in the alert, pressed the close button or dismissed the flow.
+        std::function<void()> didCancel;
+    };
+
     ChangePhoneFlow(const Config& config, const QString& oauthToken, const std::optional<QString>& uid,
                     const Customization& customization, QWidget* rootController, Reports reports);
     ~ChangePhoneFlow() override;
@@ -15,9 +22,9 @@ public:
     void start();
     void close();
 
-    std::function<void()> didCancel;
-
 private:
+    using Kinds = FlowKinds<ChangePhoneProcess>;
+
     ProcessModule makeModule(const Process& process) override;
     [[nodiscard]] bool isOnTheScreen() const { return hasStarted() && !hasLeftTheScreen(); }
     kit::ViewController& presentingController();
@@ -25,10 +32,11 @@ private:
     void didDecline();
     void closeAndCancel();
 
-    void didPressClose() override { kit::callHandler(didCancel); }
+    void didPressClose() override { kit::callHandler(m_didCancel); }
     void didDismiss() override { closeAndCancel(); }
     void didCloseAtFailure() override;
 
+    const std::function<void()> m_didCancel;
     QPointer<QWidget> m_root;
     QPointer<kit::ViewController> m_ownSheet;
 };

@@ -5,13 +5,16 @@
 namespace quorvex {
 namespace {
 
-ProcessFlow::Reports reportsOf(PasswordRecoveryCoordinator& coordinator)
+PasswordRecoveryFlow::Reports reportsOf(PasswordRecoveryCoordinator& coordinator)
 {
     using Delegate = PasswordRecoveryCoordinatorDelegate;
-    return reportsToDelegate(coordinator, &Delegate::passwordRecoveryCoordinatorDidPrepareProcess,
-                             &Delegate::passwordRecoveryCoordinatorDidFailPrepareProcessWithError,
-                             &Delegate::passwordRecoveryCoordinatorDidFailureWith,
-                             &Delegate::passwordRecoveryCoordinatorDidCancel);
+    return {.common = reportsToDelegate(coordinator, &Delegate::passwordRecoveryCoordinatorDidPrepareProcess,
+                                        &Delegate::passwordRecoveryCoordinatorDidFailPrepareProcessWithError,
+                                        &Delegate::passwordRecoveryCoordinatorDidFailureWith,
+                                        &Delegate::passwordRecoveryCoordinatorDidCancel),
+            .didSucceed = reportToDelegate(coordinator, &Delegate::passwordRecoveryCoordinatorDidSuccessProcess),
+            .didRequireEnrollment =
+                reportToDelegate(coordinator, &Delegate::passwordRecoveryCoordinatorDidRequireEnrollment)};
 }
 
 } // namespace
@@ -21,11 +24,6 @@ PasswordRecoveryCoordinator::PasswordRecoveryCoordinator(const Config& config, c
     : m_callerModule(callerModule)
     , m_flow(std::make_unique<PasswordRecoveryFlow>(config, customization, isAccountAuthorized, reportsOf(*this)))
 {
-    using Delegate = PasswordRecoveryCoordinatorDelegate;
-    const auto delegate = [this] { return m_delegate; };
-    m_flow->didSucceed = telling(delegate, &Delegate::passwordRecoveryCoordinatorDidSuccessProcess, std::ref(*this));
-    m_flow->didRequireEnrollment =
-        telling(delegate, &Delegate::passwordRecoveryCoordinatorDidRequireEnrollment, std::ref(*this));
 }
 
 PasswordRecoveryCoordinator::~PasswordRecoveryCoordinator() = default;

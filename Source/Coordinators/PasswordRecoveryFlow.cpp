@@ -8,7 +8,9 @@ namespace quorvex {
 
 PasswordRecoveryFlow::PasswordRecoveryFlow(const Config& config, const Customization& customization,
                                            bool isAccountAuthorized, Reports reports)
-    : ProcessFlow(ProcessType::passwordRecovery, {.config = config, .customization = customization}, std::move(reports))
+    : ProcessFlow(Kinds::only(), {.config = config, .customization = customization}, std::move(reports.common))
+    , m_didSucceed(std::move(reports.didSucceed))
+    , m_didRequireEnrollment(std::move(reports.didRequireEnrollment))
     , m_isAccountAuthorized(isAccountAuthorized)
 {
 }
@@ -17,7 +19,7 @@ bool PasswordRecoveryFlow::finishIfDone(const Process& process)
 {
     if (!process.stepAs<step::RecoverySuccess>() || customization().password.showPasswordRecoverySucess)
         return false;
-    kit::callHandler(didSucceed);
+    kit::callHandler(m_didSucceed);
     return true;
 }
 
@@ -25,7 +27,7 @@ ProcessModule PasswordRecoveryFlow::makeModule(const Process& process)
 {
     const StepContext context = stepContext(process);
     const CommonStepScreens common(context, *this);
-    return screenFor<PasswordRecoveryProcess>(
+    return Kinds::screenFor(
         process, [&](const step::EnterPhone&) { return EnterPhoneAssembly::makeModule({context}, this); },
         [&](const step::Failure& step) {
             if (!step.error.is<ProcessFailureError::AccountForRecoveryNotFound>())
@@ -53,18 +55,18 @@ void PasswordRecoveryFlow::didDismiss()
 void PasswordRecoveryFlow::accountForRecoveryNotFoundModuleDidPressEnrollment()
 {
     m_hasRequiredEnrollment = true;
-    kit::callHandler(didRequireEnrollment);
+    kit::callHandler(m_didRequireEnrollment);
 }
 
 void PasswordRecoveryFlow::changePasswordInformationModuleDidPressSubmit()
 {
-    kit::callHandler(didSucceed);
+    kit::callHandler(m_didSucceed);
 }
 
 void PasswordRecoveryFlow::changePasswordInformationModuleDidDismiss()
 {
     m_hasDismissedSuccess = true;
-    kit::callHandler(didSucceed);
+    kit::callHandler(m_didSucceed);
 }
 
 } // namespace quorvex

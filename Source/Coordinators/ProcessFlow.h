@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Coordinators/StepScreens.h"
 #include "Modules/EnterPassword/EnterPasswordModule.h"
 #include "Modules/SetEmail/SetEmailModule.h"
 #include "Modules/SetUpPhone/SetUpPhoneModule.h"
@@ -25,7 +26,8 @@ class ProcessFlow : public QObject,
                     public SimpleInformationModuleOutput {
 public:
     /// How a flow speaks to its owner: a public coordinator, the profile, or the flow that it is part of. The owner
-    /// gives them once, when it makes the flow, and any may be left out.
+    /// gives them once, when it makes the flow, and any may be left out. A flow with outcomes of its own has reports
+    /// of its own, which hold these beside those outcomes.
     struct Reports {
         std::function<void()> didPrepareProcess;
         std::function<void(const Error&)> didFailPrepareProcess;
@@ -70,7 +72,7 @@ protected:
     /// If `process` is the end of the flow, ends it. True if there is no step to show; the flow may be gone by then.
     virtual bool finishIfDone(const Process& process) = 0;
 
-    /// The screen of the process's step, by `screenFor` over the kinds that the flow runs. Throws
+    /// The screen of the process's step, by `FlowKinds::screenFor` over the kinds that the flow runs. Throws
     /// `ProcessCoordinatorException` if there is none.
     virtual ProcessModule makeModule(const Process& process) = 0;
 
@@ -159,20 +161,25 @@ private:
     bool m_shouldRemoveAllStepsFromStack = false;
 };
 
-/// The reports of a public coordinator's flow: each goes to the delegate that the coordinator has at the time, with the
-/// coordinator before the arguments. The close button is a cancel.
+/// A report of a public coordinator's flow: it goes to the delegate that the coordinator has at the time, with the
+/// coordinator before the arguments.
+template <class Coordinator, class Operation>
+auto reportToDelegate(Coordinator& coordinator, Operation operation)
+{
+    return telling([&coordinator] { return coordinator.delegate(); }, operation, std::ref(coordinator));
+}
+
+/// The common reports of a public coordinator's flow, each to its delegate. The close button is a cancel.
 template <class Coordinator, class Delegate>
 ProcessFlow::Reports reportsToDelegate(Coordinator& coordinator, void (Delegate::*didPrepareProcess)(Coordinator&),
                                        void (Delegate::*didFailPrepareProcess)(Coordinator&, const Error&),
                                        void (Delegate::*didFail)(Coordinator&, const Error&),
                                        void (Delegate::*didCancel)(Coordinator&))
 {
-    const auto delegate = [&coordinator] { return coordinator.delegate(); };
-    const auto self = std::ref(coordinator);
-    return {.didPrepareProcess = telling(delegate, didPrepareProcess, self),
-            .didFailPrepareProcess = telling(delegate, didFailPrepareProcess, self),
-            .didFail = telling(delegate, didFail, self),
-            .didPressClose = telling(delegate, didCancel, self)};
+    return {.didPrepareProcess = reportToDelegate(coordinator, didPrepareProcess),
+            .didFailPrepareProcess = reportToDelegate(coordinator, didFailPrepareProcess),
+            .didFail = reportToDelegate(coordinator, didFail),
+            .didPressClose = reportToDelegate(coordinator, didCancel)};
 }
 
 } // namespace quorvex

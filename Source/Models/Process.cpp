@@ -139,7 +139,15 @@ Process::Process(const ProcessOf<kind, Step>& process)
     : m_id{kind, process.id}
     , m_expireAt(process.expireAt)
     , m_addToBackStack(process.addToBackStack)
-    , m_step(std::visit([](const auto& step) { return std::make_shared<const ProcessStep>(step); }, process.step))
+    , m_step(std::visit(
+          []<class Any>(const Any& step) -> std::shared_ptr<const ProcessStep> {
+              // A step that `ProcessStep` lacks has already stopped the build, with a message of ours.
+              if constexpr (isAlternative<Any, ProcessStep>)
+                  return std::make_shared<const ProcessStep>(step);
+              else
+                  return nullptr;
+          },
+          process.step))
 {
 }
 

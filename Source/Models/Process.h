@@ -16,9 +16,42 @@ struct ProcessIdentifier {
     QString value;
 };
 
+/// A step of any kind of process.
+using ProcessStep =
+    std::variant<step::Unknown, step::EnterIdentifier, step::EnterPhone, step::SetDrumveldToken, step::ConfirmPhone,
+                 step::ConfirmEmail, step::ChooseAccount, step::SuggestAccount, step::EnterPassword, step::SetPassword,
+                 step::SetPhone, step::SetEmail, step::PickOrSetPhone, step::PickOrSetEmail, step::AcquireAuthorization,
+                 step::EnterOauthCode, step::SignInSuccess, step::RecoverySuccess, step::Success, step::Failure>;
+
+/// Whether `Step` is one of the alternatives of the variant `Steps`.
+template <class Step, class Steps>
+constexpr bool isAlternative = false;
+
+template <class Step, class... Steps>
+constexpr bool isAlternative<Step, std::variant<Steps...>> = (std::is_same_v<Step, Steps> || ...);
+
+namespace detail {
+
+/// Stops the build at a step of a kind that `ProcessStep` lacks, with the step in the first line of the message.
+template <class Step>
+struct StepOfAnyKind {
+    static_assert(isAlternative<Step, ProcessStep>, "A kind of process has a step that ProcessStep lacks");
+    static constexpr bool isChecked = true;
+};
+
+template <class Steps>
+constexpr bool areStepsOfAnyKind = false;
+
+template <class... Steps>
+constexpr bool areStepsOfAnyKind<std::variant<Steps...>> = (StepOfAnyKind<Steps>::isChecked && ...);
+
+} // namespace detail
+
 /// The state of a running process of one kind.
 template <ProcessType kind, class Step>
 struct ProcessOf {
+    static_assert(detail::areStepsOfAnyKind<Step>);
+
     static constexpr ProcessType type = kind;
 
     QString id;
@@ -70,13 +103,6 @@ void codeJson(JsonCoder& json, ChangeEmailProcess& process);
 void codeJson(JsonCoder& json, ChangePasswordProcess& process);
 void codeJson(JsonCoder& json, ChangePhoneProcess& process);
 void codeJson(JsonCoder& json, ConnectSocialAccountProcess& process);
-
-/// A step of any kind of process.
-using ProcessStep =
-    std::variant<step::Unknown, step::EnterIdentifier, step::EnterPhone, step::SetDrumveldToken, step::ConfirmPhone,
-                 step::ConfirmEmail, step::ChooseAccount, step::SuggestAccount, step::EnterPassword, step::SetPassword,
-                 step::SetPhone, step::SetEmail, step::PickOrSetPhone, step::PickOrSetEmail, step::AcquireAuthorization,
-                 step::EnterOauthCode, step::SignInSuccess, step::RecoverySuccess, step::Success, step::Failure>;
 
 /// A running process of any kind, as screens and coordinators pass it on. Immutable, and cheap to copy.
 class Process {

@@ -28,13 +28,13 @@ void ProfileChanges::didPressEditEmail()
 
 void ProfileChanges::changeEmail(bool oldEmailIsEmpty)
 {
-    auto flow = std::make_unique<ChangeEmailFlow>(m_profile.config, m_profile.oauthToken, m_profile.account()->uid,
-                                                  oldEmailIsEmpty, m_profile.customization, reports());
-    flow->didSucceed = std::bind_front(&ProfileChanges::didChangeEmail, this, oldEmailIsEmpty);
-    flow->didRecoverPassword = [this] {
-        m_profile.host.tell(&ProfileModuleOutput::profileModuleDidSuccessRecoverPassword);
-    };
-    run(std::move(flow));
+    run(std::make_unique<ChangeEmailFlow>(
+        m_profile.config, m_profile.oauthToken, m_profile.account()->uid, oldEmailIsEmpty, m_profile.customization,
+        ChangeEmailFlow::Reports{.common = reports(),
+                                 .didSucceed = std::bind_front(&ProfileChanges::didChangeEmail, this, oldEmailIsEmpty),
+                                 .didRecoverPassword = [this] {
+                                     m_profile.host.tell(&ProfileModuleOutput::profileModuleDidSuccessRecoverPassword);
+                                 }}));
 }
 
 void ProfileChanges::didChangeEmail(bool oldEmailWasEmpty, const UserAccount& account)
@@ -50,10 +50,12 @@ void ProfileChanges::didChangeEmail(bool oldEmailWasEmpty, const UserAccount& ac
 
 void ProfileChanges::didPressEditPhone()
 {
-    auto flow = std::make_unique<ChangePhoneFlow>(m_profile.config, m_profile.oauthToken, m_profile.account()->uid,
-                                                  m_profile.customization, &m_profile.router.screen(), reports());
-    flow->didSucceed = std::bind_front(&ProfileChanges::didChangePhone, this);
-    flow->didCancel = [this] { closeFlow(); };
+    auto flow = std::make_unique<ChangePhoneFlow>(
+        m_profile.config, m_profile.oauthToken, m_profile.account()->uid, m_profile.customization,
+        &m_profile.router.screen(),
+        ChangePhoneFlow::Reports{.common = reports(),
+                                 .didSucceed = std::bind_front(&ProfileChanges::didChangePhone, this),
+                                 .didCancel = [this] { closeFlow(); }});
     flow->start();
     m_flow = std::move(flow);
 }
@@ -76,28 +78,29 @@ void ProfileChanges::didPressEditPassword()
 
 void ProfileChanges::changePassword()
 {
-    auto flow = std::make_unique<ChangePasswordFlow>(m_profile.config, m_profile.oauthToken, m_profile.account()->uid,
-                                                     m_profile.customization, reports());
     // Closing is up to the host. The flow is kept meanwhile, so that its close button goes on working.
-    flow->didSucceed = [this](const UserAccount&) {
+    const auto didSucceed = [this](const UserAccount&) {
         m_profile.host.tell(&ProfileModuleOutput::profileModuleDidSuccessChangePassword);
     };
-    flow->didRequirePasswordRecovery = [this] {
+    const auto didRequirePasswordRecovery = [this] {
         closeFlow();
         recoverPassword();
     };
-    run(std::move(flow));
+    run(std::make_unique<ChangePasswordFlow>(
+        m_profile.config, m_profile.oauthToken, m_profile.account()->uid, m_profile.customization,
+        ChangePasswordFlow::Reports{
+            .common = reports(), .didSucceed = didSucceed, .didRequirePasswordRecovery = didRequirePasswordRecovery}));
 }
 
 void ProfileChanges::recoverPassword()
 {
-    auto flow = std::make_unique<PasswordRecoveryFlow>(m_profile.config, m_profile.customization,
-                                                       /*isAccountAuthorized=*/true, reports());
-    flow->didSucceed = [this] {
+    const auto didSucceed = [this] {
         closeFlow();
         m_profile.host.tell(&ProfileModuleOutput::profileModuleDidSuccessRecoverPassword);
     };
-    run(std::move(flow));
+    run(std::make_unique<PasswordRecoveryFlow>(
+        m_profile.config, m_profile.customization, /*isAccountAuthorized=*/true,
+        PasswordRecoveryFlow::Reports{.common = reports(), .didSucceed = didSucceed}));
 }
 
 // Name

@@ -1,0 +1,20 @@
+# Runs COMMAND, a compiler's or a build's with its arguments parted by "|", and passes only if it fails and each error
+# that it reports is the refusal that MESSAGE matches. NAMES, if given, must match too: what the refusal names.
+string(REPLACE "|" ";" command "${COMMAND}")
+execute_process(COMMAND ${command} OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE result)
+string(REPLACE ";" "," lines "${output}") # A list would part an error at its semicolons.
+string(REGEX MATCHALL "[^\n]*error:[^\n]*" errors "${lines}")
+if(result EQUAL 0)
+    message(FATAL_ERROR "It compiles, and should not.\n${output}")
+elseif(NOT errors)
+    message(FATAL_ERROR "It fails, but not for an error of the compiler.\n${output}")
+endif()
+foreach(error IN LISTS errors)
+    if(NOT error MATCHES "${MESSAGE}")
+        message(FATAL_ERROR "It fails for another reason: ${error}\n${output}")
+    endif()
+endforeach()
+if(NAMES AND NOT output MATCHES "${NAMES}")
+    message(FATAL_ERROR "The refusal does not name ${NAMES}.\n${output}")
+endif()
+message(STATUS "Refused as it should be:\n${output}")
