@@ -46,7 +46,10 @@ protected:
     ~ImageDownloadTest() override { cache.removeAll(); }
 
     [[nodiscard]] QString addressOf(const QString& name) const { return "https://" + config.host + "/images/" + name; }
-    Promise<QImage> fetch(const QString& name) { return service->fetchImage(addressOf(name)); }
+    Promise<QImage> fetch(const QString& name, const PictureBox& box = {{96, 96}, PictureBox::Fit::whole})
+    {
+        return service->fetchImage(addressOf(name), box);
+    }
     void serve(const std::string& name, const sandbox::Answer& answer, int times = 1)
     {
         sandbox.script({.pathSuffix = "/" + name, .times = times, .answer = answer});
@@ -169,6 +172,28 @@ TEST_F(ImageDownloadTest, RefusesAPictureLargerThanItsLimitAndKeepsNothingOfIt)
         EXPECT_EQ(error.as<TransportError>()->code, TransportError::Code::tooLarge);
         EXPECT_FALSE(cache.getItem(addressOf("huge")));
     }
+}
+
+TEST_F(ImageDownloadTest, KeepsThePictureWholeAndDecodesItForEachRequestOrRefusesIt)
+{
+    const auto png = [](QSize size) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "png");
+        return buffer.data();
+    };
+    serve("a", {200, png({400, 200}).toStdString()});
+    EXPECT_EQ(valueOf(fetch("a", {{100, 100}, PictureBox::Fit::fill})).size(), QSize(100, 100));
+    EXPECT_EQ(valueOf(fetch("a", {{100, 100}, PictureBox::Fit::whole})).size(), QSize(100, 50));
+    EXPECT_EQ(cache.getItem(addressOf("a"))->data, png({400, 200}));
+
+    // Refused as a page would be, and not kept.
+    serve("huge", {200, png({2049, 2048}).toStdString()});
+    EXPECT_TRUE(errorOf(fetch("huge")).is(ImageDownloadServiceError::incorrectData));
+    EXPECT_FALSE(cache.getItem(addressOf("huge")));
+    EXPECT_EQ(requestCount(), 2);
 }
 
 TEST_F(ImageDownloadTest, FollowsRedirectsToWebAddressesAndTrustsOnlyTheIdentityService)
