@@ -116,9 +116,13 @@ struct Entry {
 std::vector<Entry> regularFilesIn(int folder)
 {
     std::vector<Entry> entries;
-    DIR* listing = ::fdopendir(::dup(folder));
-    if (!listing)
+    const int copy = ::dup(folder); // The listing closes it.
+    DIR* listing = copy >= 0 ? ::fdopendir(copy) : nullptr;
+    if (!listing) {
+        if (copy >= 0)
+            ::close(copy);
         return entries;
+    }
     while (const dirent* next = ::readdir(listing)) {
         struct stat status {};
         if (::fstatat(folder, next->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
