@@ -212,6 +212,7 @@ void measurePictures(Stage& stage)
         printLimit(QString("  its avatar's first paint (%1)").arg(shown), large.avatar["longestPaint"], 16, "ms",
                    paintBaseline);
     }
+    stage.serveOwnPictures(); // For the rows that follow.
 }
 
 void measureGrowth(Stage& stage)
