@@ -14,6 +14,9 @@ namespace quorvex::bench {
 inline constexpr char plainPhone[] = "+79001234567";
 inline constexpr char password[] = "Sandbox123";
 
+/// How many accounts share the phone whose list shows their logos.
+inline constexpr int accountsWithLogos = 5;
+
 /// The phone that so many accounts share.
 inline QString phoneWithAccounts(int count)
 {

@@ -3,7 +3,10 @@
 #include "Common.h"
 #include "Stage.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QImage>
+#include <QLocale>
 
 #include <iostream>
 #include <optional>
@@ -167,6 +170,51 @@ void measureLongTexts(Stage& stage)
     printLimit("  each resize to the next paint", title["resized"], budget, "ms");
 }
 
+/// A PNG of one colour, and so small whatever its side.
+std::string redSquare(int side)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    require(image.save(&buffer, "png"), "no PNG could be made");
+    return png.toStdString();
+}
+
+/// Pictures as a server may send them, of many more pixels than are shown, against ones of 96.
+void measurePictures(Stage& stage)
+{
+    stage.addAccountsOfOnePhone(accountsWithLogos);
+    stage.signIn(sandbox::uids::plain);
+    const auto run = [&](int side) {
+        const std::string picture = redSquare(side);
+        stage.serveOwnPictures();
+        for (int i = 0; i < accountsWithLogos; ++i)
+            stage.servePicture("avatar-" + std::to_string(accountsWithLogos * 1000 + i) + ".png", picture);
+        stage.servePicture(std::string("avatar-") + sandbox::uids::plain + ".png", picture);
+        struct Runs {
+            QString side;
+            Stage::Run logos;
+            Stage::Run avatar;
+        };
+        return Runs{QLocale(QLocale::English).toString(side), stage.runHost("logos"), stage.runHost("avatar")};
+    };
+    const auto small = run(96);
+    require(small.avatar["shown"] == 1, "a small avatar was not shown");
+    const QString peakBaseline = amount(small.logos["addedToPeak"], "MiB") + ", of 96 px";
+    const QString paintBaseline = amount(small.avatar["longestPaint"], "ms") + ", of 96 px";
+    for (const int side : {5700, 2048}) {
+        const auto large = run(side);
+        printLimit("Five account logos of " + large.side + " px: peak added", large.logos["addedToPeak"], 50, "MiB",
+                   peakBaseline);
+        const QString shown = large.avatar["shown"] == 1 ? "shown" : "refused";
+        printLimit(QString("  its avatar's first paint (%1)").arg(shown), large.avatar["longestPaint"], 16, "ms",
+                   paintBaseline);
+    }
+    stage.serveOwnPictures(); // For the rows that follow.
+}
+
 void measureGrowth(Stage& stage)
 {
     const Stage::Run run = stage.runHost("many-sign-ins");
@@ -183,22 +231,27 @@ void measureGrowth(Stage& stage)
 } // namespace quorvex::bench
 
 /// The one optional argument is the seconds that `./test` took in a clean clone, or `--race` for the mediator's rows
-/// alone.
+/// alone, or `--pictures` for those of pictures.
 int main(int argc, char** argv)
 {
     using namespace quorvex::bench;
 
     const QCoreApplication application(argc, argv);
-    const bool isRaceOnly = argc > 1 && QString(argv[1]) == "--race";
+    const QString only = argc > 1 && QString(argv[1]).startsWith("--") ? argv[1] : "";
     try {
         Stage stage;
         printCells("Work", "Measured", "Baseline", "Target", "");
+        if (only == "--pictures") {
+            measurePictures(stage);
+            return 0;
+        }
         measureMediator(stage);
-        if (isRaceOnly)
+        if (only == "--race")
             return 0;
         measureSignIn(stage, measureStart(stage));
         measureList(stage);
         measureLongTexts(stage);
+        measurePictures(stage);
         measureGrowth(stage);
     } catch (const std::exception& error) {
         std::cerr << "quorvex-bench: " << error.what() << '\n';
@@ -206,7 +259,7 @@ int main(int argc, char** argv)
     }
 
     const QString cleanBuild = "./test from a clean clone, empty cache";
-    if (argc > 1 && !isRaceOnly)
+    if (argc > 1 && only.isEmpty())
         printLimit(cleanBuild, QString(argv[1]).toDouble() / 60, 6, "min");
     else
         printCells(cleanBuild, "-", "-", "<= 6 min", "needs --clean-build");

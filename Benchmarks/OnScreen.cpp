@@ -146,6 +146,18 @@ QJsonObject raceShortAndLongList(const Config& config)
     return {{"hundred", median(hundred)}, {"thousand", median(thousand)}};
 }
 
+QJsonObject showListOfLogos(const Config& config)
+{
+    SignIn signIn(config);
+    signIn.enterPhone(phoneWithAccounts(accountsWithLogos));
+    Probe::instance().waitForSilence();
+    const double before = resources()["mebibytes"].toDouble();
+    resetPeakMemory();
+    signIn.enterCode(isListOfRows);
+    Probe::instance().waitForSilence(); // Until the logos have come, and been decoded.
+    return {{"addedToPeak", resources()["peakMebibytes"].toDouble() - before}};
+}
+
 QJsonObject showLongList(const Config& config)
 {
     SignIn signIn(config);

@@ -87,6 +87,12 @@ void Probe::waitForSilence()
     while (m_firstReadAt.exchange(0) > 0);
 }
 
+void Probe::timePaintsOf(WidgetTest isTimed)
+{
+    m_isTimed = std::move(isTimed);
+    m_longestPaint = 0;
+}
+
 bool Probe::notify(QObject* receiver, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -97,9 +103,14 @@ bool Probe::notify(QObject* receiver, QEvent* event)
         return QApplication::notify(receiver, event);
     }
 
-    if (type == QEvent::Paint && m_isAwaited && receiver->isWidgetType())
+    const bool isPaint = type == QEvent::Paint && receiver->isWidgetType();
+    if (isPaint && m_isAwaited)
         m_isInAwaitedFrame |= m_isAwaited(static_cast<QWidget*>(receiver));
+    const bool isTimed = isPaint && m_isTimed && m_isTimed(static_cast<QWidget*>(receiver));
+    const double startedAt = now();
     const bool isHandled = QApplication::notify(receiver, event);
+    if (isTimed)
+        m_longestPaint = std::max(m_longestPaint, now() - startedAt);
     if ((type == QEvent::UpdateRequest || type == QEvent::Expose) && std::exchange(m_isInAwaitedFrame, false)) {
         m_paintedAt = now();
         m_isAwaited = nullptr;
@@ -119,9 +130,16 @@ QJsonObject resources()
     };
     return {
         {"mebibytes", static_cast<double>(statusOf("self", "VmRSS")) / 1024},
+        {"peakMebibytes", static_cast<double>(statusOf("self", "VmHWM")) / 1024},
         {"threads", qint64(std::ranges::count_if(std::filesystem::directory_iterator("/proc/self/task"), isOwnThread))},
         {"sockets", qint64(std::ranges::count_if(std::filesystem::directory_iterator("/proc/self/fd"), isSocket))},
         {"children", qint64(std::ranges::count_if(QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs), isChild))}};
+}
+
+void resetPeakMemory()
+{
+    QFile file("/proc/self/clear_refs");
+    require(file.open(QIODevice::WriteOnly) && file.write("5") == 1, "the peak of resident memory cannot be reset");
 }
 
 int report(const std::function<QJsonObject()>& scenario)

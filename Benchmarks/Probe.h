@@ -30,6 +30,9 @@ public:
     double timeToPaint(const std::function<void()>& action, WidgetTest isAwaited);
     /// Runs the event loop until no socket has been read for a while.
     void waitForSilence();
+    /// From now on, times each paint of a widget that `isTimed`; `longestPaint` gives the longest, in milliseconds.
+    void timePaintsOf(WidgetTest isTimed);
+    [[nodiscard]] double longestPaint() const { return m_longestPaint; }
 
     bool notify(QObject* receiver, QEvent* event) override;
 
@@ -37,6 +40,8 @@ private:
     void paintAfter(const std::function<void()>& action, WidgetTest isAwaited);
 
     WidgetTest m_isAwaited;
+    WidgetTest m_isTimed;
+    double m_longestPaint = 0;
     bool m_isInAwaitedFrame = false;
     double m_paintedAt = 0;
     std::atomic<double> m_firstReadAt = 0;
@@ -45,8 +50,10 @@ private:
 /// The content of a file that the measuring program keeps for this one: "host", "key", "code" and so on.
 [[nodiscard]] QByteArray given(const QString& name);
 
-/// What this process holds now: "mebibytes", "threads" (without those of Qt's global pool), "sockets" and "children".
+/// What this process holds now: "mebibytes", "threads" (without those of Qt's global pool), "sockets" and "children";
+/// and "peakMebibytes", the most that it has held since it began or since `resetPeakMemory`.
 [[nodiscard]] QJsonObject resources();
+void resetPeakMemory();
 
 /// Prints what `scenario` finds for the measuring program, and gives the exit code.
 int report(const std::function<QJsonObject()>& scenario);

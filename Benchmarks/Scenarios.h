@@ -20,6 +20,10 @@ QJsonObject signInOnScreen(const Config& config);
 QJsonObject signInManyTimes(const Config& config);
 QJsonObject raceShortAndLongList(const Config& config);
 QJsonObject showLongList(const Config& config);
+/// The list of the accounts that share a phone, until their logos are shown: what that adds to the peak of memory.
+QJsonObject showListOfLogos(const Config& config);
+/// The profile of the account that `given("token")` signs in, until its avatar is shown: the longest paint of it.
+QJsonObject showProfileAvatar(const Config& config);
 /// The sign-in's first answer is a code screen of a long phone, or a consent of an application with a long title.
 QJsonObject showLongPhone(const Config& config);
 QJsonObject showLongApplicationTitle(const Config& config);

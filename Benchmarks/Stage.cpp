@@ -8,6 +8,7 @@
 #include <QProcess>
 
 #include <fstream>
+#include <limits>
 
 namespace quorvex::bench {
 
@@ -50,6 +51,13 @@ void Stage::answerFirstRequest(const std::string& processKeys)
     const std::string body =
         R"({"process":{"id":"scripted","expireAt":"2999-01-01T00:00:00Z","addToBackStack":false,)" + processKeys + "}}";
     m_sandbox.script({.pathSuffix = "/login", .answer = sandbox::Answer{200, body}});
+}
+
+void Stage::servePicture(const std::string& name, const std::string& picture)
+{
+    m_sandbox.script({.pathSuffix = "/images/" + name,
+                      .times = std::numeric_limits<int>::max(),
+                      .answer = sandbox::Answer{200, picture, {{"Content-Type", "image/png"}}}});
 }
 
 /// Keeps the library's own requests for the baselines to send.

@@ -1,5 +1,6 @@
 #include "Profile/ProfileInteractor.h"
 
+#include "Platform/Kit/AvatarView.h"
 #include "Services/Account/AccountPromises.h"
 #include "Services/SocialAccount/SocialAccountMediator.h"
 #include "Services/UrlProvider/UrlProvider.h"
@@ -33,7 +34,8 @@ Promise<UserAccount> ProfileInteractor::fetchAccount() const
 
 Promise<QImage> ProfileInteractor::loadAvatar(const QUrl& url) const
 {
-    return m_imageDownloadService->fetchImage(url);
+    constexpr int side = static_cast<int>(kit::AvatarView::Size::large);
+    return m_imageDownloadService->fetchImage(url, PictureBox::of({side, side}));
 }
 
 auto ProfileInteractor::connectSocialAccount(const std::optional<QString>& uid, OauthServiceProvider service) const

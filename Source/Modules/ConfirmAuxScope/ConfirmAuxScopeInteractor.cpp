@@ -2,6 +2,7 @@
 
 #include "Platform/Async/PromiseOf.h"
 #include "Platform/Async/WhileAlive.h"
+#include "Platform/Kit/AvatarView.h"
 #include "Services/Account/AccountPromises.h"
 
 namespace quorvex {
@@ -59,7 +60,8 @@ Promise<QString> ConfirmAuxScopeInteractor::fetchCryptogram(const std::vector<Sc
 
 Promise<QImage> ConfirmAuxScopeInteractor::fetchUserAvatarImage(const QUrl& url) const
 {
-    return m_imageDownloadService->fetchImage(url);
+    constexpr int side = static_cast<int>(kit::AvatarView::Size::small);
+    return m_imageDownloadService->fetchImage(url, PictureBox::of({side, side}));
 }
 
 } // namespace quorvex

@@ -79,7 +79,8 @@ void EnterIdentifierPresenter::showMigrationBanner(const Customization::Migratio
     if (!banner.bannerImageUrl)
         return m_view.setBannerImage(kit::image("logo"));
     m_imageDownloadService = ImageDownloadServiceFactory::makeService(config());
-    deliverOnMain(m_imageDownloadService->fetchImage(*banner.bannerImageUrl), this,
+    const PictureBox box = PictureBox::of(m_view.bannerImageSize(), PictureBox::Fit::whole);
+    deliverOnMain(m_imageDownloadService->fetchImage(*banner.bannerImageUrl, box), this,
                   [this](const Result<QImage>& image) {
                       m_view.setBannerImage(image.isRight() ? image.right() : kit::image("logo"));
                   });

@@ -16,6 +16,8 @@ public:
     virtual void setSubmitButtonIsEnabled(bool isEnabled) = 0;
     virtual void showMigrationBanner(const QString& text, const QString& summary, std::optional<QColor> textColor) = 0;
     virtual void setBannerImage(const kit::Image& image) = 0;
+    /// Where the banner shows its picture, in points.
+    [[nodiscard]] virtual QSize bannerImageSize() const = 0;
 };
 
 class EnterIdentifierPresenter final : public ProcessPresenter {

@@ -16,6 +16,7 @@ public:
     void setSubmitButtonIsEnabled(bool isEnabled) override { m_submitButton->setEnabled(isEnabled); }
     void showMigrationBanner(const QString& text, const QString& summary, std::optional<QColor> textColor) override;
     void setBannerImage(const kit::Image& image) override { m_migrationBanner->setImage(image); }
+    QSize bannerImageSize() const override { return kit::BannerView::imageSize; }
 
 private:
     void prepareView() override;

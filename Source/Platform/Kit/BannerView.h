@@ -9,6 +9,9 @@ namespace quorvex::kit {
 /// A card in the accent colour that is one large button: a text, and under it a picture and a call to action.
 class BannerView : public Wrapping<Pressable> {
 public:
+    /// The picture's place, in points. The picture is shown whole in it.
+    static constexpr QSize imageSize{140, 100};
+
     void setTexts(const QString& text, const QString& summary, std::optional<QColor> textColor = {});
     void setImage(Image image);
 

@@ -4,8 +4,6 @@
 #include "Platform/Kit/AvatarView.h"
 #include "UIComponents/Image/ServiceLogoFactory.h"
 
-#include <QGuiApplication>
-
 namespace quorvex {
 namespace {
 
@@ -72,11 +70,10 @@ Promise<QImage> AccountImageLoader::fetchSmallImage(const QUrl& url)
     if (!m_service)
         m_service = ImageDownloadServiceFactory::makeService(m_config);
     constexpr int side = static_cast<int>(kit::AvatarView::Size::small);
-    const QSize pixels = QSize(side, side) * qGuiApp->devicePixelRatio();
-    return m_service->fetchImage(url).map([pixels](const QImage& image) {
-        const QSize square = pixels.scaled(image.size(), Qt::KeepAspectRatio);
-        const QPoint corner((image.width() - square.width()) / 2, (image.height() - square.height()) / 2);
-        return image.copy({corner, square}).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const PictureBox box = PictureBox::of({side, side});
+    // A picture smaller than its place is decoded as it is, and only then made as large.
+    return m_service->fetchImage(url, box).map([pixels = box.pixels](const QImage& image) {
+        return image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     });
 }
 

@@ -3,11 +3,17 @@
 #include <QCborMap>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTimeZone>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <tuple>
 
 namespace quorvex {
 namespace {
@@ -17,9 +23,6 @@ constexpr QLatin1String expiresKey("expires");
 
 /// What a file holds besides the item's data.
 constexpr qint64 archiveOverhead = 64;
-
-constexpr auto privateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-constexpr auto privateFile = QFile::ReadOwner | QFile::WriteOwner;
 
 QByteArray archive(const DataCacheItem& item)
 {
@@ -44,6 +47,91 @@ QString cacheFileName(const QString& key)
     return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
+/// A file descriptor, closed with its owner.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor)
+        : m_descriptor(descriptor)
+    {
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+
+    [[nodiscard]] int get() const { return m_descriptor; }
+    explicit operator bool() const { return m_descriptor >= 0; }
+
+private:
+    int m_descriptor;
+};
+
+/// The folder itself, never what a link in its place points to.
+Descriptor openFolder(const QString& path)
+{
+    return Descriptor(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+/// Ensures that a real folder, only the user's, stands at `path`. One that a link stands in for is never used: the
+/// link goes, and a folder takes its place.
+bool makePrivateFolder(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) == 0 && S_ISLNK(status.st_mode))
+        ::unlink(name.constData());
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    // A folder from before the pictures were kept private becomes private too.
+    const Descriptor folder = openFolder(path);
+    return folder && ::fchmod(folder.get(), 0700) == 0;
+}
+
+/// At most `limit` bytes and one more, whatever size the file claims: so a longer one shows itself.
+QByteArray readAtMost(int descriptor, qint64 limit)
+{
+    QByteArray bytes;
+    constexpr qint64 chunk = 64 << 10;
+    while (bytes.size() <= limit) {
+        const qsizetype start = bytes.size();
+        bytes.resize(start + std::min(chunk, limit + 1 - start));
+        const ssize_t count = ::read(descriptor, bytes.data() + start, bytes.size() - start);
+        bytes.resize(start + std::max<ssize_t>(count, 0));
+        if (count <= 0)
+            break;
+    }
+    return bytes;
+}
+
+struct Entry {
+    QByteArray name;
+    qint64 size;
+    timespec usedAt;
+};
+
+/// The regular files in the folder; links, and whatever else may lie there, are left out.
+std::vector<Entry> regularFilesIn(int folder)
+{
+    std::vector<Entry> entries;
+    const int copy = ::dup(folder); // The listing closes it.
+    DIR* listing = copy >= 0 ? ::fdopendir(copy) : nullptr;
+    if (!listing) {
+        if (copy >= 0)
+            ::close(copy);
+        return entries;
+    }
+    while (const dirent* next = ::readdir(listing)) {
+        struct stat status {};
+        if (::fstatat(folder, next->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
+            entries.push_back({next->d_name, status.st_size, status.st_mtim});
+    }
+    ::closedir(listing);
+    return entries;
+}
+
 } // namespace
 
 DataCache::DataCache(QString directory, DataCacheLimits limits)
@@ -56,64 +144,85 @@ std::optional<DataCache> DataCache::open(DataCacheLimits limits)
 {
     const QString caches = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     const QString directory = caches + "/ru.zel.auth.DownloadedDataCache";
-    // The pictures are the user's own; a folder from before they were kept private becomes private too.
-    if (caches.isEmpty() || !QDir().mkpath(directory) || !QFile::setPermissions(directory, privateFolder))
+    if (caches.isEmpty() || !QDir().mkpath(caches) || !makePrivateFolder(directory))
         return std::nullopt;
     return DataCache(directory, limits);
 }
 
 std::optional<DataCacheItem> DataCache::getItem(const QString& key) const
 {
-    QFile file(pathOf(key));
-    if (!file.exists())
+    const Descriptor folder = openFolder(m_directory);
+    const QByteArray name = QFile::encodeName(cacheFileName(key));
+    if (!folder)
         return std::nullopt;
-    const bool isReadable = file.size() <= m_limits.item + archiveOverhead && file.open(QIODevice::ReadOnly);
-    auto item = isReadable ? unarchive(file.readAll()) : std::nullopt;
-    if (!item)
-        file.remove();
-    else
-        file.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
+    // Not blocking, so that a pipe in its place cannot hold the reader up.
+    const Descriptor file(::openat(folder.get(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!file && errno == ENOENT)
+        return std::nullopt;
+    struct stat status {};
+    const qint64 limit = m_limits.item + archiveOverhead;
+    const bool isReadable =
+        file && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= limit;
+    const QByteArray bytes = isReadable ? readAtMost(file.get(), limit) : QByteArray();
+    auto item = bytes.size() <= limit ? unarchive(bytes) : std::nullopt;
+    if (!item) {
+        // Whatever stands there, a link or a damaged file, goes; never what a link points to.
+        ::unlinkat(folder.get(), name.constData(), 0);
+        return std::nullopt;
+    }
+    const timespec times[2] = {{.tv_sec = 0, .tv_nsec = UTIME_OMIT}, {.tv_sec = 0, .tv_nsec = UTIME_NOW}};
+    ::futimens(file.get(), times);
     return item;
 }
 
 void DataCache::setItem(const DataCacheItem& item, const QString& key) const
 {
-    if (item.data.size() > m_limits.item)
+    const Descriptor folder = openFolder(m_directory);
+    if (item.data.size() > m_limits.item || !folder)
         return;
-    QSaveFile file(pathOf(key));
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(privateFile))
-        return;
-    file.write(archive(item));
-    if (file.commit())
-        dropLeastRecentlyUsed();
+    // Written aside and then renamed, which replaces whatever stood at the name, a link included, and follows none.
+    const QByteArray name = QFile::encodeName(cacheFileName(key));
+    const QByteArray aside = name + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+    const QByteArray bytes = archive(item);
+    bool isWritten = false;
+    {
+        const Descriptor file(
+            ::openat(folder.get(), aside.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        isWritten = file && ::write(file.get(), bytes.constData(), bytes.size()) == bytes.size();
+    }
+    if (isWritten && ::renameat(folder.get(), aside.constData(), folder.get(), name.constData()) == 0)
+        return dropLeastRecentlyUsed(folder.get());
+    ::unlinkat(folder.get(), aside.constData(), 0);
 }
 
-void DataCache::dropLeastRecentlyUsed() const
+void DataCache::dropLeastRecentlyUsed(int folder) const
 {
-    qint64 kept = 0;
+    std::vector<Entry> entries = regularFilesIn(folder);
     // Newest first: a file's time is its last use.
-    for (const QFileInfo& file : QDir(m_directory).entryInfoList(QDir::Files, QDir::Time)) {
-        kept += file.size();
+    std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
+        return std::tie(a.usedAt.tv_sec, a.usedAt.tv_nsec) > std::tie(b.usedAt.tv_sec, b.usedAt.tv_nsec);
+    });
+    qint64 kept = 0;
+    for (const Entry& entry : entries) {
+        kept += entry.size;
         if (kept > m_limits.total)
-            QFile::remove(file.filePath());
+            ::unlinkat(folder, entry.name.constData(), 0);
     }
 }
 
 void DataCache::removeItem(const QString& key) const
 {
-    QFile::remove(pathOf(key));
+    if (const Descriptor folder = openFolder(m_directory))
+        ::unlinkat(folder.get(), QFile::encodeName(cacheFileName(key)).constData(), 0);
 }
 
 void DataCache::removeAll() const
 {
-    QDir directory(m_directory);
-    for (const QString& name : directory.entryList(QDir::Files))
-        directory.remove(name);
-}
-
-QString DataCache::pathOf(const QString& key) const
-{
-    return m_directory + '/' + cacheFileName(key);
+    const Descriptor folder = openFolder(m_directory);
+    if (!folder)
+        return;
+    for (const Entry& entry : regularFilesIn(folder.get()))
+        ::unlinkat(folder.get(), entry.name.constData(), 0);
 }
 
 } // namespace quorvex

@@ -26,13 +26,16 @@ struct DataCacheLimits {
 
 /// Downloaded bytes on disk, one file for each key, which only the user may read. It reports no failure.
 /// Any number of threads and caches may work on one directory; each keeps to its own limits.
+/// It follows no link, neither as its folder nor in it, and reads, writes and deletes regular files only.
 class DataCache {
 public:
-    /// The cache in the user's caches directory. Absent if its directory cannot be made.
+    /// The cache in the user's caches directory. Absent if its directory cannot be made. A link in the directory's
+    /// place is replaced by a directory.
     [[nodiscard]] static std::optional<DataCache> open(DataCacheLimits limits = {});
 
     /// The item, stale or not, which counts as used. A damaged file is a miss, and is deleted; so is one larger than
-    /// an item may be, unread.
+    /// an item may be, unread, and whatever is no regular file, such as a link, which goes itself. It reads no more
+    /// than an item may hold, whatever size a file claims.
     [[nodiscard]] std::optional<DataCacheItem> getItem(const QString& key) const;
     /// Keeps the item unless it passes the limit of one, and then drops the least recently used until all fit.
     void setItem(const DataCacheItem& item, const QString& key) const;
@@ -43,7 +46,7 @@ private:
     DataCache(QString directory, DataCacheLimits limits);
 
     [[nodiscard]] QString pathOf(const QString& key) const;
-    void dropLeastRecentlyUsed() const;
+    void dropLeastRecentlyUsed(int folder) const;
 
     QString m_directory;
     DataCacheLimits m_limits;

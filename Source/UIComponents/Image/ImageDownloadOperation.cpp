@@ -7,26 +7,12 @@
 
 #include <Quorvex/TransportError.h>
 
-#include <QBuffer>
-#include <QImageReader>
-
 namespace quorvex {
 namespace {
 
 constexpr std::chrono::seconds downloadTimeout{10};
 constexpr std::chrono::seconds defaultLifetime = std::chrono::days(30);
 constexpr int mostRedirects = 16;
-
-/// Bitmaps only: a drawing could pull in local files.
-QImage decodeBitmap(QByteArray data)
-{
-    static const QByteArrayList formats{"png", "jpeg", "gif", "webp", "bmp", "ico", "tiff"};
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    return formats.contains(reader.format()) ? reader.read() : QImage();
-}
 
 QDateTime expiryOf(const rest::HttpResponse& response)
 {
@@ -44,8 +30,10 @@ bool isRedirect(const rest::HttpResponse& response)
 
 } // namespace
 
-ImageDownloadOperation::ImageDownloadOperation(const Config& config, std::optional<DataCache> dataCache, QUrl url)
+ImageDownloadOperation::ImageDownloadOperation(const Config& config, std::optional<DataCache> dataCache, QUrl url,
+                                               PictureBox box)
     : m_url(std::move(url))
+    , m_box(box)
     , m_dataCache(std::move(dataCache))
     , m_identityService(rest::httpsUrlOfHost(config.host))
     , m_challengeHandler(config.authenticationChallengeHandler)
@@ -70,7 +58,7 @@ bool ImageDownloadOperation::answerFromCache() const
     const auto item = m_dataCache ? m_dataCache->getItem(cacheKey()) : std::nullopt;
     if (!item)
         return false;
-    const QImage image = decodeBitmap(item->data);
+    const QImage image = decodePicture(item->data, m_box);
     if (image.isNull()) {
         m_dataCache->removeItem(cacheKey());
         return false;
@@ -115,7 +103,7 @@ Result<QImage> ImageDownloadOperation::didDownload(const Result<rest::HttpRespon
 
     // Whatever the status: a server may send a stand-in picture with its 404.
     const rest::HttpResponse& response = outcome.right();
-    const QImage image = decodeBitmap(response.body);
+    const QImage image = decodePicture(response.body, m_box);
     if (image.isNull())
         return Error(ImageDownloadServiceError::incorrectData);
     if (m_dataCache)

@@ -3,6 +3,7 @@
 #include "Platform/Async/Promise.h"
 #include "Platform/Rest/Http.h"
 #include "UIComponents/Image/DataCache.h"
+#include "UIComponents/Image/PictureDecoder.h"
 
 #include <Quorvex/Config.h>
 
@@ -11,10 +12,11 @@
 
 namespace quorvex {
 
-/// The way to one image: from the cache if it is there, otherwise from the network into the cache.
+/// The way to one image: from the cache if it is there, otherwise from the network into the cache. The cache keeps
+/// the bytes, and each request decodes them for its own box.
 class ImageDownloadOperation final : public std::enable_shared_from_this<ImageDownloadOperation> {
 public:
-    ImageDownloadOperation(const Config& config, std::optional<DataCache> dataCache, QUrl url);
+    ImageDownloadOperation(const Config& config, std::optional<DataCache> dataCache, QUrl url, PictureBox box);
 
     [[nodiscard]] const QUrl& url() const { return m_url; }
     [[nodiscard]] const Promise<QImage>& promise() const { return m_promise; }
@@ -33,6 +35,7 @@ private:
     [[nodiscard]] QString cacheKey() const { return m_url.toString(QUrl::FullyEncoded); }
 
     QUrl m_url;
+    PictureBox m_box;
     Promise<QImage> m_promise;
     std::optional<DataCache> m_dataCache;
     std::optional<QUrl> m_identityService;

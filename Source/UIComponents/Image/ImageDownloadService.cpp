@@ -28,9 +28,9 @@ public:
             operation->promise().resolveLeft(PromiseError::cancel);
     }
 
-    Promise<QImage> fetchImage(const QUrl& url) override
+    Promise<QImage> fetchImage(const QUrl& url, const PictureBox& box) override
     {
-        const auto operation = std::make_shared<ImageDownloadOperation>(m_config, m_dataCache, url);
+        const auto operation = std::make_shared<ImageDownloadOperation>(m_config, m_dataCache, url, box);
         const std::lock_guard lock(m_mutex);
         m_waiting.push_back(operation);
         startWaitingOperations();
@@ -74,7 +74,7 @@ private:
 
 QString describeError(ImageDownloadServiceError)
 {
-    return "The answer is no image";
+    return "The answer is no image, or one too large";
 }
 
 std::shared_ptr<ImageDownloadService> ImageDownloadServiceFactory::makeService(const Config& config)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Async/Promise.h"
+#include "UIComponents/Image/PictureDecoder.h"
 
 #include <Quorvex/Config.h>
 
@@ -12,7 +13,7 @@
 namespace quorvex {
 
 enum class ImageDownloadServiceError {
-    incorrectData, ///< The answer is no picture.
+    incorrectData, ///< The answer is no picture, or one of more than `maximumPicturePixels`.
 };
 
 QString describeError(ImageDownloadServiceError error);
@@ -22,8 +23,9 @@ class ImageDownloadService {
 public:
     virtual ~ImageDownloadService() = default;
 
-    /// A request that is still waiting for its turn when the service is released fails with `PromiseError::cancel`.
-    [[nodiscard]] virtual Promise<QImage> fetchImage(const QUrl& url) = 0;
+    /// The picture decoded for `box`, off the caller's thread. A request that is still waiting for its turn when the
+    /// service is released fails with `PromiseError::cancel`.
+    [[nodiscard]] virtual Promise<QImage> fetchImage(const QUrl& url, const PictureBox& box) = 0;
 };
 
 namespace ImageDownloadServiceFactory {

@@ -10,6 +10,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <sys/stat.h>
 
@@ -46,7 +47,10 @@ protected:
     ~ImageDownloadTest() override { cache.removeAll(); }
 
     [[nodiscard]] QString addressOf(const QString& name) const { return "https://" + config.host + "/images/" + name; }
-    Promise<QImage> fetch(const QString& name) { return service->fetchImage(addressOf(name)); }
+    Promise<QImage> fetch(const QString& name, const PictureBox& box = {{96, 96}, PictureBox::Fit::whole})
+    {
+        return service->fetchImage(addressOf(name), box);
+    }
     void serve(const std::string& name, const sandbox::Answer& answer, int times = 1)
     {
         sandbox.script({.pathSuffix = "/" + name, .times = times, .answer = answer});
@@ -151,6 +155,78 @@ TEST_F(ImageDownloadTest, KeepsPrivatelyWhatItsLimitsAllowDroppingTheLeastRecent
     EXPECT_FALSE(QFile::exists(cachePathOf("planted")));
 }
 
+TEST_F(ImageDownloadTest, FollowsNoLinkInItsFolderAndRemovesOnlyTheLink)
+{
+    const QTemporaryDir outside;
+    const QString own = outside.filePath("own");
+    QFile file(own);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("the user's own");
+    file.close();
+    const auto isUntouched = [&] {
+        QFile again(own);
+        return modeOf(own) == 0644 && again.open(QIODevice::ReadOnly) && again.readAll() == "the user's own";
+    };
+    ASSERT_TRUE(QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    const DataCacheItem item{"picture", QDateTime::currentDateTime().addDays(1)};
+
+    // A read of a link takes nothing from where it points, and a write replaces the link itself.
+    ASSERT_TRUE(QFile::link(own, cachePathOf("read")));
+    EXPECT_FALSE(cache.getItem("read"));
+    EXPECT_FALSE(QFileInfo(cachePathOf("read")).isSymLink());
+    ASSERT_TRUE(QFile::link(own, cachePathOf("written")));
+    cache.setItem(item, "written");
+    EXPECT_EQ(cache.getItem("written"), item);
+    EXPECT_FALSE(QFileInfo(cachePathOf("written")).isSymLink());
+    EXPECT_TRUE(isUntouched());
+
+    // Neither endless nor waiting files are read.
+    for (const char* endless : {"/dev/zero", "/dev/urandom"}) {
+        ASSERT_TRUE(QFile::link(endless, cachePathOf(endless)));
+        EXPECT_FALSE(cache.getItem(endless)) << endless;
+        EXPECT_FALSE(QFileInfo::exists(cachePathOf(endless)) || QFileInfo(cachePathOf(endless)).isSymLink());
+    }
+    ASSERT_EQ(::mkfifo(QFile::encodeName(cachePathOf("pipe")).constData(), 0600), 0);
+    EXPECT_FALSE(cache.getItem("pipe"));
+    EXPECT_FALSE(QFileInfo::exists(cachePathOf("pipe")));
+
+    // Making room deletes no link, nor what it points to.
+    const DataCache small = DataCache::open({.item = 1000, .total = 10}).value();
+    ASSERT_TRUE(QFile::link(own, cachePathOf("kept link")));
+    small.setItem(item, "new");
+    EXPECT_TRUE(QFileInfo(cachePathOf("kept link")).isSymLink());
+    EXPECT_TRUE(isUntouched());
+}
+
+TEST_F(ImageDownloadTest, PutsARealFolderInPlaceOfALinkAndLeavesWhereItPointedAlone)
+{
+    const QTemporaryDir other;
+    QFile file(other.filePath("own"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("the user's own");
+    file.close();
+    const int otherMode = modeOf(other.path());
+    ASSERT_TRUE(QDir(cacheFolder()).removeRecursively());
+    ASSERT_TRUE(QFile::link(other.path(), cacheFolder()));
+
+    const DataCache small = DataCache::open({.item = 1000, .total = 10}).value();
+    small.setItem({"picture", QDateTime::currentDateTime()}, "a");
+    EXPECT_FALSE(QFileInfo(cacheFolder()).isSymLink());
+    EXPECT_EQ(modeOf(cacheFolder()), 0700);
+    EXPECT_EQ(modeOf(other.path()), otherMode);
+    EXPECT_EQ(QDir(other.path()).entryList(QDir::Files), QStringList{"own"});
+
+    // A link that takes the folder's place later is not followed either.
+    ASSERT_TRUE(QDir(cacheFolder()).removeRecursively());
+    ASSERT_TRUE(QFile::link(other.path(), cacheFolder()));
+    small.setItem({"picture", QDateTime::currentDateTime()}, "b");
+    small.removeAll();
+    EXPECT_FALSE(small.getItem("own"));
+    EXPECT_EQ(QDir(other.path()).entryList(QDir::Files), QStringList{"own"});
+    ASSERT_TRUE(QFile::remove(cacheFolder()));
+    ASSERT_TRUE(DataCache::open());
+}
+
 TEST_F(ImageDownloadTest, RefusesAPictureLargerThanItsLimitAndKeepsNothingOfIt)
 {
     using Kind = sandbox::Flood::Kind;
@@ -169,6 +245,28 @@ TEST_F(ImageDownloadTest, RefusesAPictureLargerThanItsLimitAndKeepsNothingOfIt)
         EXPECT_EQ(error.as<TransportError>()->code, TransportError::Code::tooLarge);
         EXPECT_FALSE(cache.getItem(addressOf("huge")));
     }
+}
+
+TEST_F(ImageDownloadTest, KeepsThePictureWholeAndDecodesItForEachRequestOrRefusesIt)
+{
+    const auto png = [](QSize size) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "png");
+        return buffer.data();
+    };
+    serve("a", {200, png({400, 200}).toStdString()});
+    EXPECT_EQ(valueOf(fetch("a", {{100, 100}, PictureBox::Fit::fill})).size(), QSize(100, 100));
+    EXPECT_EQ(valueOf(fetch("a", {{100, 100}, PictureBox::Fit::whole})).size(), QSize(100, 50));
+    EXPECT_EQ(cache.getItem(addressOf("a"))->data, png({400, 200}));
+
+    // Refused as a page would be, and not kept.
+    serve("huge", {200, png({2049, 2048}).toStdString()});
+    EXPECT_TRUE(errorOf(fetch("huge")).is(ImageDownloadServiceError::incorrectData));
+    EXPECT_FALSE(cache.getItem(addressOf("huge")));
+    EXPECT_EQ(requestCount(), 2);
 }
 
 TEST_F(ImageDownloadTest, FollowsRedirectsToWebAddressesAndTrustsOnlyTheIdentityService)
