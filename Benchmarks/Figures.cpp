@@ -81,11 +81,13 @@ void measureMediator(Stage& stage)
                 .arg(ratios.back(), 0, 'f', 2),
             limit ? QString("<= %1x").arg(*limit) : "-", limit ? (ratio <= *limit ? "met" : "MISSED") : "");
     };
-    require(std::ranges::all_of(races, [](const auto& race) { return race.connections == 3; }),
+    require(std::ranges::all_of(races, [](const auto& race) { return race.connections == 4; }),
             "each side of the race must keep one connection");
     printRace("Sign-in through the mediator", "library", "bare", "bare Qt Network", 1.5);
-    printRace("  floor: bare Qt on a network thread", "floor", "bare", "bare Qt Network", std::nullopt);
-    printRace("  mediator against the floor", "library", "floor", "the floor", 1.1);
+    printRace("  bare Qt on a network thread", "floor", "bare", "bare Qt Network", std::nullopt);
+    printRace("  mediator against it", "library", "floor", "network-thread Qt", std::nullopt);
+    printRace("  contract floor: bare Qt, pool and network", "contract", "bare", "bare Qt Network", std::nullopt);
+    printRace("  mediator against the contract floor", "library", "contract", "the contract floor", 1.1);
     const auto tasks = medianOf(races, [](const auto& race) { return race["poolTasks"]; });
     printLimit("  pool threads woken in a sign-in", medianOf(races, [](const auto& race) { return race["wakeUps"]; }),
                tasks, "", QString("%1 pool tasks").arg(tasks));

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QNetworkReply>
 #include <QThread>
+#include <QThreadPool>
 
 namespace quorvex::bench {
 namespace {
@@ -28,15 +29,24 @@ T awaited(const Promise<T>& promise)
     return outcome->right();
 }
 
-/// Replays what the server saw of the mediator's sign-in. On a thread of its own, as the library's network objects are,
-/// it gives the floor of the design: each answer then comes back to the main thread before the next request leaves.
+/// Replays what the server saw of the mediator's sign-in, by Qt and the standard library alone, with one of three
+/// threadings. Each answer comes back to the main thread, which then starts the next request.
 class BareClient {
 public:
-    enum class Network { onMainThread, onThreadOfItsOwn };
+    enum class Threads {
+        /// The network objects live on the main thread.
+        mainOnly,
+        /// They live on a thread of their own.
+        networkThread,
+        /// As the library's contract asks: a pool thread builds each request, the network thread sends it, and a pool
+        /// thread reads each answer before the main thread sees it.
+        contract,
+    };
 
-    explicit BareClient(Network network)
+    explicit BareClient(Threads threads)
+        : m_threads(threads)
     {
-        if (network == Network::onMainThread)
+        if (threads == Threads::mainOnly)
             return;
         m_network->moveToThread(&m_thread);
         m_thread.start();
@@ -65,20 +75,38 @@ public:
     }
 
 private:
-    QJsonObject send(const QJsonObject& recorded, const QString& processId)
+    struct Request {
+        QNetworkRequest head;
+        QByteArray body;
+    };
+
+    [[nodiscard]] Request build(const QJsonObject& recorded, const QString& processId) const
     {
-        QNetworkRequest request(QUrl(m_server + recorded["target"].toString().replace("{process}", processId)));
+        QNetworkRequest head(QUrl(m_server + recorded["target"].toString().replace("{process}", processId)));
         const QJsonObject headers = recorded["headers"].toObject();
         for (auto header = headers.begin(); header != headers.end(); ++header)
-            request.setRawHeader(header.key().toUtf8(), header->toString().toUtf8());
+            head.setRawHeader(header.key().toUtf8(), header->toString().toUtf8());
         QByteArray body = recorded["body"].toString().toUtf8();
         if (body.contains("{code}"))
             body.replace("{code}", given("code"));
+        return {std::move(head), std::move(body)};
+    }
 
+    static QJsonObject processOf(const QByteArray& answer)
+    {
+        return QJsonDocument::fromJson(answer)["process"].toObject();
+    }
+
+    QJsonObject send(const QJsonObject& recorded, const QString& processId)
+    {
+        if (m_threads == Threads::contract)
+            return sendAsContracted(recorded, processId);
+
+        const Request request = build(recorded, processId);
         QEventLoop loop;
         QByteArray answer;
         const auto post = [&] {
-            QNetworkReply* reply = m_network->post(request, body);
+            QNetworkReply* reply = m_network->post(request.head, request.body);
             QObject::connect(reply, &QNetworkReply::finished, m_network, [&, reply] {
                 reply->deleteLater();
                 QMetaObject::invokeMethod(&loop, [&, read = reply->readAll()] {
@@ -89,11 +117,37 @@ private:
         };
         QMetaObject::invokeMethod(m_network, post); // Queued only to another thread.
         loop.exec();
-        return QJsonDocument::fromJson(answer)["process"].toObject();
+        return processOf(answer);
     }
 
+    QJsonObject sendAsContracted(const QJsonObject& recorded, const QString& processId)
+    {
+        QEventLoop loop;
+        QJsonObject process;
+        const auto deliver = [&](QJsonObject read) {
+            QMetaObject::invokeMethod(&loop, [&, read = std::move(read)] {
+                process = read;
+                loop.quit();
+            });
+        };
+        const auto post = [&](const Request& request) {
+            QNetworkReply* reply = m_network->post(request.head, request.body);
+            QObject::connect(reply, &QNetworkReply::finished, m_network, [&, reply] {
+                reply->deleteLater();
+                m_pool.start([&deliver, read = reply->readAll()] { deliver(processOf(read)); });
+            });
+        };
+        m_pool.start([&] {
+            QMetaObject::invokeMethod(m_network, [&post, request = build(recorded, processId)] { post(request); });
+        });
+        loop.exec();
+        return process;
+    }
+
+    const Threads m_threads;
     QThread m_thread;
     QNetworkAccessManager* const m_network = new QNetworkAccessManager;
+    QThreadPool m_pool;
     const QString m_server = "https://" + given("host");
     const QJsonArray m_requests = QJsonDocument::fromJson(given("requests")).array();
 };
@@ -120,13 +174,15 @@ QJsonObject signInThroughMediator(const Config& config)
 
 QJsonObject raceMediatorAndBareQt(const Config& config)
 {
-    BareClient onMainThread(BareClient::Network::onMainThread);
-    BareClient onThreadOfItsOwn(BareClient::Network::onThreadOfItsOwn);
+    BareClient onMainThread(BareClient::Threads::mainOnly);
+    BareClient onThreadOfItsOwn(BareClient::Threads::networkThread);
+    BareClient asContracted(BareClient::Threads::contract);
     std::vector<double> library;
     std::vector<double> tasks;
     std::vector<double> wakeUps;
     std::vector<double> bare;
     std::vector<double> floor;
+    std::vector<double> contract;
     for (int round = 0; round < 301; ++round) {
         const DispatchQueue::PoolCounts before = DispatchQueue::poolCounts();
         library.push_back(durationOf([&] { signInThroughMediator(config); }));
@@ -135,12 +191,10 @@ QJsonObject raceMediatorAndBareQt(const Config& config)
         wakeUps.push_back(static_cast<double>(after.wakeUps - before.wakeUps));
         bare.push_back(durationOf([&] { onMainThread.signIn(); }));
         floor.push_back(durationOf([&] { onThreadOfItsOwn.signIn(); }));
+        contract.push_back(durationOf([&] { asContracted.signIn(); }));
     }
-    return {{"library", median(library)},
-            {"poolTasks", median(tasks)},
-            {"wakeUps", median(wakeUps)},
-            {"bare", median(bare)},
-            {"floor", median(floor)}};
+    return {{"library", median(library)}, {"poolTasks", median(tasks)}, {"wakeUps", median(wakeUps)},
+            {"bare", median(bare)},       {"floor", median(floor)},     {"contract", median(contract)}};
 }
 
 } // namespace quorvex::bench

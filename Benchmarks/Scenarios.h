@@ -9,7 +9,8 @@
 namespace quorvex::bench {
 
 QJsonObject signInThroughMediator(const Config& config);
-/// Alternates between the mediator and bare Qt Network, which replays what the server saw of the one above.
+/// Alternates between the mediator and bare Qt Network in three threadings, which replays what the server saw of the
+/// one above.
 QJsonObject raceMediatorAndBareQt(const Config& config);
 
 /// Reading one answer of a sign-in, and signing one client token, in microseconds.

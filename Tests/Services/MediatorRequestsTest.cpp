@@ -130,12 +130,13 @@ std::uint64_t poolTasksOf(const Step& step)
     return fewest;
 }
 
-/// With the service's time known, a step signs its token and hands its request to the network thread before its call
-/// returns: the pool has only its answer to read, and no hop on the way out.
-TEST_F(MediatorRequestsTest, AStepLeavesBeforeItsCallReturns)
+/// A client step's first links are continuations, and so run on the pool: one task signs its token and hands its
+/// request to the network thread, and one reads its answer. A step in the user's name has its token already, sends its
+/// request before the call returns, and leaves the pool only its answer to read.
+TEST_F(MediatorRequestsTest, AClientStepLeavesFromThePoolAndAUserStepFromItsCaller)
 {
     const auto login = makeLogin();
-    EXPECT_EQ(poolTasksOf([&] { return login->submitIdentifier("p", "v"); }), 1U);
+    EXPECT_EQ(poolTasksOf([&] { return login->submitIdentifier("p", "v"); }), 2U);
     const auto email = makeChangeEmail();
     EXPECT_EQ(poolTasksOf([&] { return email->setEmail("t", "p", "v"); }), 1U);
 }

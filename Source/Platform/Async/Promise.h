@@ -91,19 +91,6 @@ public:
         return next;
     }
 
-    /// As `flatMap`, except that when the promise has settled already, `transform` runs at once, on this thread. Only
-    /// for the first links of a call, which do its own work before it returns, such as signing a token and handing a
-    /// request to the network thread: a continuation would cost them a thread hop. What they run never reaches the
-    /// host.
-    template <class Transform, class Next = std::invoke_result_t<Transform, const T&>>
-    [[nodiscard]] Next flatMapAtOnce(Transform transform) const
-    {
-        if (!isSettled())
-            return flatMap(std::move(transform));
-        const Result<T>& result = *m_state->result;
-        return result.isLeft() ? Next::left(result.left()) : transform(result.right());
-    }
-
     /// Continues with the promise that `recover` makes of the error; a value passes through.
     [[nodiscard]] Promise flatMapLeft(std::function<Promise(const Error&)> recover) const
     {
@@ -128,12 +115,6 @@ private:
         std::optional<Result<T>> result; // Written once, and only read afterwards.
         std::vector<Completion<T>> observers;
     };
-
-    bool isSettled() const
-    {
-        const std::lock_guard lock(m_state->mutex);
-        return m_state->result.has_value();
-    }
 
     void settle(Result<T> result, Thread thread) const
     {

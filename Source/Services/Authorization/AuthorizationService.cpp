@@ -32,7 +32,7 @@ AuthorizationService::AuthorizationService(const Config& config, ServerTimeProvi
 
 Promise<QString> AuthorizationService::getAuthorization() const
 {
-    return m_serverTimeProvider->getDateSyncing().flatMapAtOnce(
+    return m_serverTimeProvider->getDateSyncing().flatMap(
         whileAlive(weak_from_this(), [](const AuthorizationService& self, const QDateTime& now) {
             const std::optional<QByteArray> key = self.makeKey();
             if (!key)

@@ -23,7 +23,7 @@ public:
         const auto perform = [body](const rest::ApiSession& session, const QString& authorization) {
             return session.perform(typename Api::Method{authorization, body}).responsePromise();
         };
-        return m_authorizationService->getAuthorization().flatMapAtOnce(whileAlive(std::weak_ptr(m_session), perform));
+        return m_authorizationService->getAuthorization().flatMap(whileAlive(std::weak_ptr(m_session), perform));
     }
 
 private:

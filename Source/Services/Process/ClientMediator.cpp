@@ -39,7 +39,7 @@ Promise<Started<ProcessValue>> ClientMediator<ProcessValue>::start(Request reque
         });
     };
     return m_authorizationService->getAuthorization()
-        .flatMapAtOnce(whileAlive(this->weak_from_this(), sendStart))
+        .flatMap(whileAlive(this->weak_from_this(), sendStart))
         .flatMap(whileAlive(this->weak_from_this(), profileAndSkip));
 }
 
@@ -58,7 +58,7 @@ Promise<ProcessValue> ClientMediator<ProcessValue>::send(Request request) const
     const auto sendStep = [request](const ClientMediator& self, const QString& authorization) {
         return self.m_service->step(request(authorization));
     };
-    return m_authorizationService->getAuthorization().flatMapAtOnce(whileAlive(this->weak_from_this(), sendStep));
+    return m_authorizationService->getAuthorization().flatMap(whileAlive(this->weak_from_this(), sendStep));
 }
 
 template <class ProcessValue>

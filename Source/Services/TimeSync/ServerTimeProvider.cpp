@@ -29,7 +29,7 @@ public:
 
     Promise<QDateTime> getDateSyncing() const override
     {
-        return syncTimeIfNeeded(m_session).flatMapAtOnce(
+        return syncTimeIfNeeded(m_session).flatMap(
             whileAlive(weak_from_this(),
                        [](const ServerTimeProvider& self, Unit) { return Promise<QDateTime>::right(self.getDate()); }));
     }

@@ -63,24 +63,20 @@ TEST(Promise, ALongChainDoesNotDeepenTheStack)
     EXPECT_EQ(valueOf(countDown(50'000)), 0);
 }
 
-TEST(Promise, AFirstLinkRunsAtOnceOnlyWhenItsInputIsThere)
+TEST(Promise, ALinkRunsLaterOnThePoolEvenWhenItsInputIsThere)
 {
     const auto caller = std::this_thread::get_id();
     const auto threadOf = [](int) { return Promise<std::thread::id>::right(std::this_thread::get_id()); };
-    EXPECT_EQ(valueOf(Promise<int>::right(1).flatMapAtOnce(threadOf)), caller);
+    EXPECT_NE(valueOf(Promise<int>::right(1).flatMap(threadOf)), caller);
+    EXPECT_NE(valueOf(Promise<int>::right(1).map([](int) { return std::this_thread::get_id(); })), caller);
 
-    const Promise<int> pending;
-    const Promise<std::thread::id> later = pending.flatMapAtOnce(threadOf);
-    pending.resolveRight(1);
-    EXPECT_NE(valueOf(later), caller);
-
-    bool hasRun = false;
-    const auto run = [&](int) {
-        hasRun = true;
+    const auto hasRun = std::make_shared<std::atomic<bool>>(false);
+    const auto run = [hasRun](int) {
+        *hasRun = true;
         return Promise<int>::right(0);
     };
-    EXPECT_TRUE(errorOf(Promise<int>::canceling().flatMapAtOnce(run)).is(PromiseError::cancel));
-    EXPECT_FALSE(hasRun);
+    EXPECT_TRUE(errorOf(Promise<int>::canceling().flatMap(run)).is(PromiseError::cancel));
+    EXPECT_FALSE(*hasRun);
 }
 
 TEST(Promise, AHostThatWaitsInACompletionIsStillServed)
