@@ -83,7 +83,7 @@ void measureMediator(Stage& stage)
     };
     require(std::ranges::all_of(races, [](const auto& race) { return race.connections == 4; }),
             "each side of the race must keep one connection");
-    printRace("Sign-in through the mediator", "library", "bare", "bare Qt Network", 1.5);
+    printRace("Sign-in through the mediator", "library", "bare", "bare Qt Network", std::nullopt);
     printRace("  bare Qt on a network thread", "floor", "bare", "bare Qt Network", std::nullopt);
     printRace("  mediator against it", "library", "floor", "network-thread Qt", std::nullopt);
     printRace("  contract floor: bare Qt, pool and network", "contract", "bare", "bare Qt Network", std::nullopt);
