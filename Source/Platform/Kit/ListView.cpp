@@ -15,9 +15,9 @@ class ListView::Model final : public QAbstractListModel {
 public:
     struct Item {
         ListRow row;
-        bool isHeader = false;
+        RowLayout layout;
 
-        [[nodiscard]] int height(int width) const { return isHeader ? sectionHeaderHeight : rowHeight(row, width); }
+        [[nodiscard]] int height(int width) const { return layout.height(row, width); }
     };
 
     using QAbstractListModel::QAbstractListModel;
@@ -28,10 +28,21 @@ public:
         items.clear();
         for (ListSection& section : sections) {
             if (section.hasHeader || !section.title.isEmpty())
-                items.push_back({{.identifier = section.identifier, .title = section.title}, true});
+                items.push_back(
+                    {{.identifier = section.identifier, .title = section.title}, RowLayout(RowLayout::Kind::header)});
             for (ListRow& row : section.rows)
                 items.push_back({std::move(row)});
         }
+        endResetModel();
+    }
+
+    void setParagraphs(const QStringList& texts, int spacing)
+    {
+        beginResetModel();
+        items.clear();
+        items.reserve(texts.size());
+        for (const QString& text : texts)
+            items.push_back({{.title = text}, RowLayout(RowLayout::Kind::paragraph, items.empty() ? 0 : spacing)});
         endResetModel();
     }
 
@@ -77,16 +88,16 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const Model::Item& item = m_list->m_model->items.at(index.row());
-        if (item.isHeader)
-            return paintSectionHeader(*painter, option.rect, item.row.title, m_list);
+        Model::Item& item = m_list->m_model->items.at(index.row());
+        if (item.layout.kind() != RowLayout::Kind::row)
+            return item.layout.paint(*painter, option.rect, item.row, m_list);
 
         const QRect plate = option.rect.adjusted(12, 0, -12, 0);
         if (item.row.onPress && option.state.testFlag(QStyle::State_MouseOver))
             fillRounded(*painter, plate, controlRadius, color(Color::fill, m_list));
         if (option.state.testFlag(QStyle::State_HasFocus) && showsFocus(m_list))
             strokeRounded(*painter, plate, controlRadius, color(Color::tint, m_list));
-        paintRow(*painter, option.rect, item.row, m_list);
+        item.layout.paint(*painter, option.rect, item.row, m_list);
     }
 
 private:
@@ -115,11 +126,7 @@ ListView::ListView()
 void ListView::setSections(std::vector<ListSection> sections)
 {
     m_model->setSections(std::move(sections));
-    m_rowsInView = {};
-    const bool isPressable =
-        std::ranges::any_of(m_model->items, [](const Model::Item& item) { return bool(item.row.onPress); });
-    setFocusPolicy(isPressable ? Qt::TabFocus : Qt::NoFocus);
-    updateGeometry();
+    didReset();
 }
 
 void ListView::setRows(std::vector<ListRow> rows)
@@ -127,32 +134,76 @@ void ListView::setRows(std::vector<ListRow> rows)
     setSections({{.rows = std::move(rows)}});
 }
 
+void ListView::setParagraphs(const QStringList& texts, int spacing)
+{
+    m_model->setParagraphs(texts, spacing);
+    didReset();
+}
+
+void ListView::didReset()
+{
+    m_rowsInView = {};
+    m_heights.clear();
+    const bool isPressable =
+        std::ranges::any_of(m_model->items, [](const Model::Item& item) { return bool(item.row.onPress); });
+    setFocusPolicy(isPressable ? Qt::TabFocus : Qt::NoFocus);
+    updateGeometry();
+}
+
 void ListView::updateRow(const QString& identifier, const std::function<void(ListRow&)>& change)
 {
     const auto item = std::ranges::find_if(m_model->items, [&](const Model::Item& candidate) {
-        return !candidate.isHeader && candidate.row.identifier == identifier;
+        return candidate.layout.kind() == RowLayout::Kind::row && candidate.row.identifier == identifier;
     });
     if (item == m_model->items.end())
         return;
     const int oldHeight = item->height(width());
     change(item->row);
-    if (item->height(width()) != oldHeight) {
-        scheduleDelayedItemsLayout();
-        updateGeometry();
-    }
+    item->layout.forget();
+    if (item->height(width()) != oldHeight)
+        didChangeHeights();
     update(m_model->index(static_cast<int>(item - m_model->items.begin())));
 }
 
 int ListView::heightForWidth(int width) const
 {
-    int height = 0;
-    for (const Model::Item& item : m_model->items)
-        height += item.height(width);
-    return height;
+    return m_heights.at(width, [this](int wanted) {
+        int height = 0;
+        for (const Model::Item& item : m_model->items)
+            height += item.height(wanted);
+        return height;
+    });
+}
+
+void ListView::didChangeHeights()
+{
+    m_heights.clear();
+    scheduleDelayedItemsLayout();
+    updateGeometry();
+}
+
+bool ListView::measureRowsInView()
+{
+    const QRect inView = viewport()->visibleRegion().boundingRect();
+    bool hasChanged = false;
+    for (int row = std::max(indexAt(inView.topLeft()).row(), 0); row < m_model->rowCount({}); ++row) {
+        if (visualRect(m_model->index(row)).top() > inView.bottom())
+            break;
+        Model::Item& item = m_model->items.at(row);
+        hasChanged |= item.layout.measure(item.row, width());
+    }
+    return hasChanged;
 }
 
 void ListView::paintEvent(QPaintEvent* event)
 {
+    // The rows out of sight keep a guess at their height, so that their texts cost nothing until they come into view.
+    // The rows in sight take their true heights before they are painted, which may bring others into view.
+    for (int round = 0; round < 4 && measureRowsInView(); ++round) {
+        m_heights.clear();
+        doItemsLayout();
+        updateGeometry();
+    }
     QListView::paintEvent(event);
 
     const QRect inView = viewport()->visibleRegion().boundingRect();

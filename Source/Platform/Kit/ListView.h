@@ -9,13 +9,15 @@
 namespace quorvex::kit {
 
 /// Rows in sections, for a content view: the list is as high as its rows and scrolls with the screen. Rows are no
-/// widgets, and only those in view are painted.
+/// widgets, and only those in view are painted or have their texts laid out; the others keep a guess at their height.
 class ListView : public Wrapping<QListView>, public EdgeToEdge {
 public:
     ListView();
 
     void setSections(std::vector<ListSection> sections);
     void setRows(std::vector<ListRow> rows);
+    /// Plain texts in place of rows, one under the other and `spacing` apart, as labels in a stack would show them.
+    void setParagraphs(const QStringList& texts, int spacing);
     /// Changes the first row with that identifier in place, if there is one.
     void updateRow(const QString& identifier, const std::function<void(ListRow&)>& change);
 
@@ -37,9 +39,14 @@ private:
     };
 
     void press(const QModelIndex& index);
+    void didReset();
+    void didChangeHeights();
+    /// Gives the rows in view their exact heights at the present width, and says whether any changed.
+    bool measureRowsInView();
 
     Model* m_model;
     RowRange m_rowsInView;
+    mutable HeightsByWidth m_heights; ///< Of the whole list.
 };
 
 } // namespace quorvex::kit

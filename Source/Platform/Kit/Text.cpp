@@ -63,6 +63,17 @@ int textHeight(const QString& text, TextStyle style, int width)
     return layOutText(layout, text, style, width, Qt::AlignLeft);
 }
 
+int estimatedTextHeight(const QString& text, TextStyle style, int width)
+{
+    if (text.isEmpty())
+        return 0;
+    const QStringView shown = QStringView(text).first(std::min(text.size(), mostShownCharacters));
+    const qsizetype breaks = shown.count(u'\n');
+    const qreal averageWidth = QFontMetricsF(font(style)).averageCharWidth();
+    const auto wrapped = static_cast<qsizetype>(qreal(shown.size() - breaks) * averageWidth / std::max(width, 1));
+    return static_cast<int>(breaks + 1 + wrapped) * lineHeight(style);
+}
+
 int textWidth(const QString& text, TextStyle style)
 {
     return qCeil(QFontMetricsF(font(style)).horizontalAdvance(shownPart(text))) + 1;
@@ -95,6 +106,8 @@ void drawLine(QPainter& painter, const QRect& rect, const QString& text, TextSty
 }
 
 WrappedText::WrappedText() = default;
+WrappedText::WrappedText(WrappedText&&) noexcept = default;
+WrappedText& WrappedText::operator=(WrappedText&&) noexcept = default;
 WrappedText::~WrappedText() = default;
 
 int WrappedText::height(const QString& text, TextStyle style, int width)

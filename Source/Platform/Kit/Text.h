@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTextLayout;
@@ -25,6 +26,9 @@ inline constexpr qsizetype mostShownCharacters = 2000;
 
 /// The height of `text` wrapped to `width`; 0 for no text. A word that is too long for a line is broken.
 [[nodiscard]] int textHeight(const QString& text, TextStyle style, int width);
+/// A guess at `textHeight` that lays nothing out, from the length of the shown part and its line breaks: for texts out
+/// of sight, whose exact height can wait until they come into view.
+[[nodiscard]] int estimatedTextHeight(const QString& text, TextStyle style, int width);
 [[nodiscard]] int textWidth(const QString& text, TextStyle style);
 [[nodiscard]] int lineHeight(TextStyle style);
 
@@ -54,6 +58,12 @@ public:
         m_heights.insert(m_heights.begin(), found);
         return found.height;
     }
+    /// The height at `width` if it is known.
+    [[nodiscard]] std::optional<int> find(int width) const
+    {
+        const auto known = std::ranges::find(m_heights, width, &Height::width);
+        return known != m_heights.end() ? std::optional(known->height) : std::nullopt;
+    }
     void clear() { m_heights.clear(); }
 
 private:
@@ -70,6 +80,8 @@ private:
 class WrappedText {
 public:
     WrappedText();
+    WrappedText(WrappedText&&) noexcept;
+    WrappedText& operator=(WrappedText&&) noexcept;
     ~WrappedText();
 
     [[nodiscard]] int height(const QString& text, TextStyle style, int width);
