@@ -36,8 +36,11 @@ std::vector<AccountGroup> makeSignInGroups(const std::vector<UnauthorizedAccount
     for (const UnauthorizedAccount& account : accounts)
         (account.needsMigration() ? toUpdate : active).items.emplace_back(AccountViewModel{account});
 
-    std::vector<AccountGroup> groups{create, active, toUpdate};
-    std::erase_if(groups, [](const AccountGroup& group) { return group.items.empty(); });
+    std::vector<AccountGroup> groups;
+    for (AccountGroup* group : {&create, &active, &toUpdate}) {
+        if (!group->items.empty())
+            groups.push_back(std::move(*group));
+    }
     return groups;
 }
 

@@ -12,6 +12,7 @@ void AccountListViewController::setItems(const std::vector<AccountGroup>& groups
         const bool hasHeader = !group.items.empty() && std::holds_alternative<AccountViewModel>(group.items.front());
         kit::ListSection& section = sections.emplace_back(
             kit::ListSection{.title = hasHeader ? group.title : QString(), .hasHeader = hasHeader});
+        section.rows.reserve(group.items.size());
         for (const AccountListItemType& item : group.items)
             section.rows.push_back(std::visit([this](const auto& kind) { return this->makeRow(kind); }, item));
     }

@@ -124,10 +124,12 @@ int RowLayout::height(const ListRow& row, int width) const
         return sectionHeaderHeight;
     if (const std::optional<int> measured = m_measured.find(width))
         return *measured;
-    if (m_kind == Kind::paragraph)
-        return m_gapAbove + estimatedTextHeight(row.title, TextStyle::body, width);
-    // Long lists are lists of accounts, and without a subtitle these need no text measured.
-    return heightOf(row, width, estimatedHeight);
+    return m_guessed.at(width, [&](int wanted) {
+        if (m_kind == Kind::paragraph)
+            return m_gapAbove + estimatedTextHeight(row.title, TextStyle::body, wanted);
+        // Long lists are lists of accounts, and without a subtitle these need no text measured.
+        return heightOf(row, wanted, estimatedHeight);
+    });
 }
 
 bool RowLayout::measure(const ListRow& row, int width)
@@ -137,10 +139,8 @@ bool RowLayout::measure(const ListRow& row, int width)
     const int guess = height(row, width);
     const int exact = m_measured.at(width, [&](int wanted) {
         if (m_kind == Kind::paragraph)
-            return m_gapAbove + m_texts[0].height(row.title, TextStyle::body, wanted);
-        return heightOf(row, wanted, [this](size_t slot, const QString& text, TextStyle style, int textWidth) {
-            return m_texts.at(slot).height(text, style, textWidth);
-        });
+            return m_gapAbove + texts()[0].height(row.title, TextStyle::body, wanted);
+        return heightOf(row, wanted, exactHeight());
     });
     return exact != guess;
 }
@@ -148,6 +148,21 @@ bool RowLayout::measure(const ListRow& row, int width)
 void RowLayout::forget()
 {
     m_measured.clear();
+    m_guessed.clear();
+}
+
+std::function<int(size_t, const QString&, TextStyle, int)> RowLayout::exactHeight()
+{
+    return [this](size_t slot, const QString& text, TextStyle style, int width) {
+        return texts().at(slot).height(text, style, width);
+    };
+}
+
+std::array<WrappedText, 3>& RowLayout::texts()
+{
+    if (!m_texts)
+        m_texts = std::make_unique<std::array<WrappedText, 3>>();
+    return *m_texts;
 }
 
 void RowLayout::paint(QPainter& painter, const QRect& rect, const ListRow& row, const QWidget* list)
@@ -156,7 +171,7 @@ void RowLayout::paint(QPainter& painter, const QRect& rect, const ListRow& row, 
         return paintSectionHeader(painter, rect, row.title, list);
     if (m_kind == Kind::paragraph) {
         const QRect text = rect.adjusted(0, m_gapAbove, 0, 0);
-        return m_texts[0].draw(painter, text, row.title, TextStyle::body, color(Color::primary, list), Qt::AlignLeft);
+        return texts()[0].draw(painter, text, row.title, TextStyle::body, color(Color::primary, list), Qt::AlignLeft);
     }
 
     const RowParts parts = partsOf(row, rect);
@@ -171,15 +186,12 @@ void RowLayout::paint(QPainter& painter, const QRect& rect, const ListRow& row, 
                  color(row.isTagFaded ? Color::tint : Color::inverse, list), Qt::AlignHCenter);
     }
 
-    const std::vector<RowText> texts =
-        textsOf(row, parts.text.width(), [this](size_t slot, const QString& text, TextStyle style, int width) {
-            return m_texts.at(slot).height(text, style, width);
-        });
-    int top = rect.top() + (rect.height() - totalHeightOf(texts)) / 2;
-    for (const RowText& text : texts) {
+    const std::vector<RowText> shown = textsOf(row, parts.text.width(), exactHeight());
+    int top = rect.top() + (rect.height() - totalHeightOf(shown)) / 2;
+    for (const RowText& text : shown) {
         const QRect place(parts.text.left(), top, parts.text.width(), text.height);
         if (text.wraps)
-            m_texts.at(text.slot).draw(painter, place, text.text, text.style, color(text.color, list), Qt::AlignLeft);
+            texts().at(text.slot).draw(painter, place, text.text, text.style, color(text.color, list), Qt::AlignLeft);
         else
             drawLine(painter, place, text.text, text.style, color(text.color, list), Qt::AlignLeft);
         top += text.height;

@@ -6,6 +6,7 @@
 #include "Platform/Kit/Text.h"
 
 #include <array>
+#include <functional>
 
 class QPainter;
 class QWidget;
@@ -39,10 +40,17 @@ public:
     void paint(QPainter& painter, const QRect& rect, const ListRow& row, const QWidget* list);
 
 private:
+    /// The caption, the title and the subtitle, or the paragraph; made when first measured, so that a long list of
+    /// rows that need none costs little.
+    std::array<WrappedText, 3>& texts();
+    /// The height of the `slot`th text of the row, from its kept layout.
+    std::function<int(size_t slot, const QString& text, TextStyle style, int width)> exactHeight();
+
     Kind m_kind = Kind::row;
     int m_gapAbove = 0;
     HeightsByWidth m_measured;
-    std::array<WrappedText, 3> m_texts; ///< The caption, the title and the subtitle, or the paragraph.
+    mutable HeightsByWidth m_guessed;
+    std::unique_ptr<std::array<WrappedText, 3>> m_texts;
 };
 
 void paintSectionHeader(QPainter& painter, const QRect& rect, const QString& title, const QWidget* list);

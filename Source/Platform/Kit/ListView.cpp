@@ -26,6 +26,10 @@ public:
     {
         beginResetModel();
         items.clear();
+        size_t count = 0;
+        for (const ListSection& section : sections)
+            count += section.rows.size() + 1;
+        items.reserve(count);
         for (ListSection& section : sections) {
             if (section.hasHeader || !section.title.isEmpty())
                 items.push_back(

@@ -7,6 +7,7 @@
 #include <QtMath>
 
 #include <atomic>
+#include <map>
 
 namespace quorvex::kit {
 namespace {
@@ -69,8 +70,13 @@ int estimatedTextHeight(const QString& text, TextStyle style, int width)
         return 0;
     const QStringView shown = QStringView(text).first(std::min(text.size(), mostShownCharacters));
     const qsizetype breaks = shown.count(u'\n');
-    const qreal averageWidth = QFontMetricsF(font(style)).averageCharWidth();
-    const auto wrapped = static_cast<qsizetype>(qreal(shown.size() - breaks) * averageWidth / std::max(width, 1));
+    // Asked of each row of a long list: the font's metrics are looked up once for each style.
+    static std::map<TextStyle, qreal> averageWidths;
+    auto averageWidth = averageWidths.find(style);
+    if (averageWidth == averageWidths.end())
+        averageWidth = averageWidths.emplace(style, QFontMetricsF(font(style)).averageCharWidth()).first;
+    const auto wrapped =
+        static_cast<qsizetype>(qreal(shown.size() - breaks) * averageWidth->second / std::max(width, 1));
     return static_cast<int>(breaks + 1 + wrapped) * lineHeight(style);
 }
 
