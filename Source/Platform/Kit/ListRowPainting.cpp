@@ -125,8 +125,11 @@ int RowLayout::height(const ListRow& row, int width) const
     if (const std::optional<int> measured = m_measured.find(width))
         return *measured;
     return m_guessed.at(width, [&](int wanted) {
-        if (m_kind == Kind::paragraph)
-            return m_gapAbove + estimatedTextHeight(row.title, TextStyle::body, wanted);
+        if (m_kind == Kind::paragraph) {
+            if (!m_extent)
+                m_extent.emplace(row.title);
+            return m_gapAbove + m_extent->estimatedHeight(TextStyle::body, wanted);
+        }
         // Long lists are lists of accounts, and without a subtitle these need no text measured.
         return heightOf(row, wanted, estimatedHeight);
     });
@@ -149,6 +152,7 @@ void RowLayout::forget()
 {
     m_measured.clear();
     m_guessed.clear();
+    m_extent.reset();
 }
 
 std::function<int(size_t, const QString&, TextStyle, int)> RowLayout::exactHeight()

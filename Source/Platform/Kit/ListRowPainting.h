@@ -50,6 +50,7 @@ private:
     int m_gapAbove = 0;
     HeightsByWidth m_measured;
     mutable HeightsByWidth m_guessed;
+    mutable std::optional<TextExtent> m_extent; ///< Of a paragraph.
     std::unique_ptr<std::array<WrappedText, 3>> m_texts;
 };
 

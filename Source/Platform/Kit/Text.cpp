@@ -66,17 +66,25 @@ int textHeight(const QString& text, TextStyle style, int width)
 
 int estimatedTextHeight(const QString& text, TextStyle style, int width)
 {
-    if (text.isEmpty())
+    return TextExtent(text).estimatedHeight(style, width);
+}
+
+TextExtent::TextExtent(const QString& text)
+    : characters(std::min(text.size(), mostShownCharacters))
+    , breaks(QStringView(text).first(characters).count(u'\n'))
+{
+}
+
+int TextExtent::estimatedHeight(TextStyle style, int width) const
+{
+    if (characters == 0)
         return 0;
-    const QStringView shown = QStringView(text).first(std::min(text.size(), mostShownCharacters));
-    const qsizetype breaks = shown.count(u'\n');
     // Asked of each row of a long list: the font's metrics are looked up once for each style.
     static std::map<TextStyle, qreal> averageWidths;
     auto averageWidth = averageWidths.find(style);
     if (averageWidth == averageWidths.end())
         averageWidth = averageWidths.emplace(style, QFontMetricsF(font(style)).averageCharWidth()).first;
-    const auto wrapped =
-        static_cast<qsizetype>(qreal(shown.size() - breaks) * averageWidth->second / std::max(width, 1));
+    const auto wrapped = static_cast<qsizetype>(qreal(characters - breaks) * averageWidth->second / std::max(width, 1));
     return static_cast<int>(breaks + 1 + wrapped) * lineHeight(style);
 }
 

@@ -29,6 +29,15 @@ inline constexpr qsizetype mostShownCharacters = 2000;
 /// A guess at `textHeight` that lays nothing out, from the length of the shown part and its line breaks: for texts out
 /// of sight, whose exact height can wait until they come into view.
 [[nodiscard]] int estimatedTextHeight(const QString& text, TextStyle style, int width);
+
+/// What `estimatedTextHeight` needs of a text, to be counted once for a text asked about at many widths.
+struct TextExtent {
+    qsizetype characters = 0; ///< Of the shown part.
+    qsizetype breaks = 0;
+
+    explicit TextExtent(const QString& text);
+    [[nodiscard]] int estimatedHeight(TextStyle style, int width) const;
+};
 [[nodiscard]] int textWidth(const QString& text, TextStyle style);
 [[nodiscard]] int lineHeight(TextStyle style);
 
