@@ -32,10 +32,10 @@ public:
         items.reserve(count);
         for (ListSection& section : sections) {
             if (section.hasHeader || !section.title.isEmpty())
-                items.push_back(
-                    {{.identifier = section.identifier, .title = section.title}, RowLayout(RowLayout::Kind::header)});
+                items.emplace_back(ListRow{.identifier = section.identifier, .title = section.title},
+                                   RowLayout(RowLayout::Kind::header));
             for (ListRow& row : section.rows)
-                items.push_back({std::move(row)});
+                items.emplace_back(std::move(row));
         }
         endResetModel();
     }
@@ -46,7 +46,8 @@ public:
         items.clear();
         items.reserve(texts.size());
         for (const QString& text : texts)
-            items.push_back({{.title = text}, RowLayout(RowLayout::Kind::paragraph, items.empty() ? 0 : spacing)});
+            items.emplace_back(ListRow{.title = text},
+                               RowLayout(RowLayout::Kind::paragraph, items.empty() ? 0 : spacing));
         endResetModel();
     }
 

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,29 +52,31 @@ void drawText(QPainter& painter, const QRect& rect, const QString& text, TextSty
 void drawLine(QPainter& painter, const QRect& rect, const QString& text, TextStyle style, const QColor& color,
               Qt::Alignment alignment = Qt::AlignLeft);
 
-/// The heights that a widget has been measured at, for the few widths that a layout keeps asking about.
+/// The heights that a widget has been measured at, for the few widths that a layout keeps asking about. It holds them
+/// in place, since a long list keeps one for each of its rows.
 class HeightsByWidth {
 public:
     /// The height at `width`, which `measure` gives unless it is known.
     template <class Measure>
     int at(int width, const Measure& measure)
     {
-        const auto known = std::ranges::find(m_heights, width, &Height::width);
-        const Height found = known != m_heights.end() ? *known : Height{width, measure(width)};
-        if (known != m_heights.end())
-            m_heights.erase(known);
-        else if (m_heights.size() == mostWidths)
-            m_heights.pop_back();
-        m_heights.insert(m_heights.begin(), found);
+        Height* const known = std::ranges::find(begin(), end(), width, &Height::width);
+        const bool isKnown = known != end();
+        const Height found = isKnown ? *known : Height{width, measure(width)};
+        if (!isKnown && m_count < mostWidths)
+            ++m_count;
+        // The latest goes first; one that was known leaves its place, or else the oldest drops off the end.
+        std::shift_right(begin(), isKnown ? known + 1 : end(), 1);
+        m_heights.front() = found;
         return found.height;
     }
     /// The height at `width` if it is known.
     [[nodiscard]] std::optional<int> find(int width) const
     {
-        const auto known = std::ranges::find(m_heights, width, &Height::width);
-        return known != m_heights.end() ? std::optional(known->height) : std::nullopt;
+        const auto known = std::ranges::find(begin(), end(), width, &Height::width);
+        return known != end() ? std::optional(known->height) : std::nullopt;
     }
-    void clear() { m_heights.clear(); }
+    void clear() { m_count = 0; }
 
 private:
     static constexpr size_t mostWidths = 4;
@@ -81,7 +84,13 @@ private:
         int width;
         int height;
     };
-    std::vector<Height> m_heights; ///< The latest first.
+    [[nodiscard]] Height* begin() { return m_heights.data(); }
+    [[nodiscard]] Height* end() { return m_heights.data() + m_count; }
+    [[nodiscard]] const Height* begin() const { return m_heights.data(); }
+    [[nodiscard]] const Height* end() const { return m_heights.data() + m_count; }
+
+    std::array<Height, mostWidths> m_heights{}; ///< The latest first.
+    size_t m_count = 0;
 };
 
 /// Measures and draws wrapped text as the functions above do, but lays each text out only once for each width. A

@@ -26,6 +26,27 @@ TEST(ShownPart, KeepsOrdinaryTextsAndCutsALongOneWhereACharacterEnds)
         EXPECT_EQ(kit::shownPart(text), shown) << text.left(40).toStdString() << " of " << text.size();
 }
 
+TEST(HeightsByWidth, MeasuresEachWidthOnceAndKeepsTheLatestFour)
+{
+    kit::HeightsByWidth heights;
+    std::vector<int> measured;
+    const auto heightAt = [&](int width) {
+        return heights.at(width, [&](int wanted) {
+            measured.push_back(wanted);
+            return wanted * 2;
+        });
+    };
+    // Asked in this order, the list measures only widths that it does not hold: 100 again after 100 and 300, and 200
+    // again only once four others have come after it.
+    for (const int width : {100, 200, 100, 300, 400, 500, 100, 200, 500})
+        EXPECT_EQ(heightAt(width), width * 2) << width;
+    EXPECT_EQ(measured, (std::vector{100, 200, 300, 400, 500, 200}));
+    EXPECT_EQ(heights.find(300), std::nullopt); // the oldest, dropped for 200
+    EXPECT_EQ(heights.find(400), 800);
+    heights.clear();
+    EXPECT_EQ(heights.find(500), std::nullopt);
+}
+
 class LongTextTest : public KitTest {};
 
 TEST_F(LongTextTest, ALabelLaysItsTextOutOnceForEachWidthAndOnlyItsBeginning)
