@@ -35,6 +35,9 @@ std::vector<AccountGroup> makeSignInGroups(std::vector<UnauthorizedAccount> acco
     AccountGroup toUpdate{.title = AccountListTexts::updateSectionTitle};
     if (offersNewAccount)
         create.items.emplace_back(CreateAccountItem{});
+    const auto toMigrate = std::ranges::count_if(accounts, std::mem_fn(&UnauthorizedAccount::needsMigration));
+    toUpdate.items.reserve(static_cast<size_t>(toMigrate));
+    active.items.reserve(accounts.size() - static_cast<size_t>(toMigrate));
     for (UnauthorizedAccount& account : accounts) {
         AccountGroup& group = account.needsMigration() ? toUpdate : active;
         group.items.emplace_back(AccountViewModel{std::move(account)});

@@ -112,9 +112,15 @@ void paintAccessory(QPainter& painter, const QRect& rect, ListRow::Accessory acc
 
 } // namespace
 
-RowLayout::RowLayout(Kind kind, int gapAbove)
+RowLayout::RowLayout(Kind kind)
     : m_kind(kind)
+{
+}
+
+RowLayout::RowLayout(QString text, int gapAbove)
+    : m_kind(Kind::paragraph)
     , m_gapAbove(gapAbove)
+    , m_paragraph(std::move(text))
 {
 }
 
@@ -127,7 +133,7 @@ int RowLayout::height(const ListRow& row, int width) const
     return m_guessed.at(width, [&](int wanted) {
         if (m_kind == Kind::paragraph) {
             if (!m_extent)
-                m_extent.emplace(row.title);
+                m_extent.emplace(m_paragraph);
             return m_gapAbove + m_extent->estimatedHeight(TextStyle::body, wanted);
         }
         // Long lists are lists of accounts, and without a subtitle these need no text measured.
@@ -142,7 +148,7 @@ bool RowLayout::measure(const ListRow& row, int width)
     const int guess = height(row, width);
     const int exact = m_measured.at(width, [&](int wanted) {
         if (m_kind == Kind::paragraph)
-            return m_gapAbove + texts()[0].height(row.title, TextStyle::body, wanted);
+            return m_gapAbove + texts()[0].height(m_paragraph, TextStyle::body, wanted);
         return heightOf(row, wanted, exactHeight());
     });
     return exact != guess;
@@ -175,7 +181,7 @@ void RowLayout::paint(QPainter& painter, const QRect& rect, const ListRow& row, 
         return paintSectionHeader(painter, rect, row.title, list);
     if (m_kind == Kind::paragraph) {
         const QRect text = rect.adjusted(0, m_gapAbove, 0, 0);
-        return texts()[0].draw(painter, text, row.title, TextStyle::body, color(Color::primary, list), Qt::AlignLeft);
+        return texts()[0].draw(painter, text, m_paragraph, TextStyle::body, color(Color::primary, list), Qt::AlignLeft);
     }
 
     const RowParts parts = partsOf(row, rect);

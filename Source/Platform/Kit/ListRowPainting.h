@@ -22,13 +22,16 @@ public:
     enum class Kind {
         row,
         header,    ///< The row's title above a section.
-        paragraph, ///< The row's title alone, as a label shows it, `gapAbove` below the row before.
+        paragraph, ///< A text alone, as a label shows it, `gapAbove` below the row before. It has no row of its own.
     };
 
     RowLayout() = default;
-    explicit RowLayout(Kind kind, int gapAbove = 0);
+    explicit RowLayout(Kind kind);
+    /// A paragraph of `text`: the rows passed to it are left unread.
+    RowLayout(QString text, int gapAbove);
 
     [[nodiscard]] Kind kind() const { return m_kind; }
+    [[nodiscard]] const QString& paragraph() const { return m_paragraph; }
     /// The height at `width`: exact where the row has been measured at that width, or needs no text measured; else a
     /// guess that lays nothing out.
     [[nodiscard]] int height(const ListRow& row, int width) const;
@@ -48,6 +51,7 @@ private:
 
     Kind m_kind = Kind::row;
     int m_gapAbove = 0;
+    QString m_paragraph;
     HeightsByWidth m_measured;
     mutable HeightsByWidth m_guessed;
     mutable std::optional<TextExtent> m_extent; ///< Of a paragraph.

@@ -16,6 +16,12 @@ public:
     struct Item {
         ListRow row;
         RowLayout layout;
+    };
+
+    /// A row and its layout, wherever they are kept.
+    struct Entry {
+        const ListRow& row;
+        RowLayout& layout;
 
         [[nodiscard]] int height(int width) const { return layout.height(row, width); }
     };
@@ -25,7 +31,7 @@ public:
     void setSections(std::vector<ListSection> sections)
     {
         beginResetModel();
-        items.clear();
+        clear();
         size_t count = 0;
         for (const ListSection& section : sections)
             count += section.rows.size() + 1;
@@ -43,39 +49,61 @@ public:
     void setParagraphs(const QStringList& texts, int spacing)
     {
         beginResetModel();
-        items.clear();
-        items.reserve(texts.size());
+        clear();
+        // A paragraph is its layout alone: thousands of them would otherwise each cost a whole row.
+        paragraphs.reserve(texts.size());
         for (const QString& text : texts)
-            items.emplace_back(ListRow{.title = text},
-                               RowLayout(RowLayout::Kind::paragraph, items.empty() ? 0 : spacing));
+            paragraphs.emplace_back(text, paragraphs.empty() ? 0 : spacing);
         endResetModel();
     }
 
-    [[nodiscard]] int rowCount(const QModelIndex& parent) const override
+    [[nodiscard]] int count() const { return static_cast<int>(items.size() + paragraphs.size()); }
+
+    [[nodiscard]] Entry at(int index)
     {
-        return parent.isValid() ? 0 : static_cast<int>(items.size());
+        if (!paragraphs.empty())
+            return {noRow, paragraphs.at(index)};
+        Item& item = items.at(index);
+        return {item.row, item.layout};
     }
+
+    [[nodiscard]] const ListRow& rowAt(int index) const { return paragraphs.empty() ? items.at(index).row : noRow; }
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : count(); }
 
     [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override
     {
-        return index.isValid() && items.at(index.row()).row.onPress ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+        return index.isValid() && rowAt(index.row()).onPress ? Qt::ItemIsEnabled : Qt::NoItemFlags;
     }
 
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override
     {
-        const ListRow& row = items.at(index.row()).row;
+        const ListRow& row = rowAt(index.row());
         if (role == Qt::UserRole)
             return row.identifier;
         if (role == Qt::CheckStateRole && row.accessory == ListRow::Accessory::checkmark)
             return Qt::Checked;
         if (role != Qt::DisplayRole)
             return {};
+        if (!paragraphs.empty())
+            return paragraphs.at(index.row()).paragraph();
         QStringList texts{row.caption, row.title, row.subtitle, row.tag};
         texts.removeAll(QString());
         return texts.join(u'\n');
     }
 
     std::vector<Item> items;
+    std::vector<RowLayout> paragraphs;
+
+private:
+    void clear()
+    {
+        items.clear();
+        paragraphs.clear();
+    }
+
+    /// What a paragraph passes for its row: nothing to press, show or name.
+    inline static const ListRow noRow;
 };
 
 class ListView::Delegate final : public QAbstractItemDelegate {
@@ -88,12 +116,12 @@ public:
 
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
-        return {m_list->width(), m_list->m_model->items.at(index.row()).height(m_list->width())};
+        return {m_list->width(), m_list->m_model->at(index.row()).height(m_list->width())};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        Model::Item& item = m_list->m_model->items.at(index.row());
+        const Model::Entry item = m_list->m_model->at(index.row());
         if (item.layout.kind() != RowLayout::Kind::row)
             return item.layout.paint(*painter, option.rect, item.row, m_list);
 
@@ -162,10 +190,10 @@ void ListView::updateRow(const QString& identifier, const std::function<void(Lis
     });
     if (item == m_model->items.end())
         return;
-    const int oldHeight = item->height(width());
+    const int oldHeight = item->layout.height(item->row, width());
     change(item->row);
     item->layout.forget();
-    if (item->height(width()) != oldHeight)
+    if (item->layout.height(item->row, width()) != oldHeight)
         didChangeHeights();
     update(m_model->index(static_cast<int>(item - m_model->items.begin())));
 }
@@ -174,8 +202,8 @@ int ListView::heightForWidth(int width) const
 {
     return m_heights.at(width, [this](int wanted) {
         int height = 0;
-        for (const Model::Item& item : m_model->items)
-            height += item.height(wanted);
+        for (int row = 0; row < m_model->count(); ++row)
+            height += m_model->at(row).height(wanted);
         return height;
     });
 }
@@ -194,7 +222,7 @@ bool ListView::measureRowsInView()
     for (int row = std::max(indexAt(inView.topLeft()).row(), 0); row < m_model->rowCount({}); ++row) {
         if (visualRect(m_model->index(row)).top() > inView.bottom())
             break;
-        Model::Item& item = m_model->items.at(row);
+        const Model::Entry item = m_model->at(row);
         hasChanged |= item.layout.measure(item.row, width());
     }
     return hasChanged;
@@ -215,7 +243,7 @@ void ListView::paintEvent(QPaintEvent* event)
     const int first = indexAt(inView.topLeft()).row();
     int row = first;
     for (; row >= 0 && visualRect(m_model->index(row)).intersects(inView); ++row) {
-        const auto& onDisplay = m_model->items.at(row).row.onDisplay;
+        const auto& onDisplay = m_model->rowAt(row).onDisplay;
         if (onDisplay && (row < m_rowsInView.begin || row >= m_rowsInView.end))
             postToMain(this, onDisplay);
     }
@@ -259,7 +287,7 @@ void ListView::scrollTo(const QModelIndex& index, ScrollHint)
 void ListView::press(const QModelIndex& index)
 {
     if (index.isValid())
-        reportUserAction(this, m_model->items.at(index.row()).row.onPress);
+        reportUserAction(this, m_model->rowAt(index.row()).onPress);
 }
 
 } // namespace quorvex::kit
