@@ -6,7 +6,9 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace quorvex::kit {
@@ -228,15 +230,57 @@ bool ListView::measureRowsInView()
     return hasChanged;
 }
 
+void ListView::resizeEvent(QResizeEvent* event)
+{
+    // The rows keep their places until they are laid out again at the new width.
+    if (event->size().width() != event->oldSize().width() && !m_anchor)
+        m_anchor = rowAtTopOfView();
+    Wrapping<QListView>::resizeEvent(event);
+}
+
+std::optional<ListView::Anchor> ListView::rowAtTopOfView() const
+{
+    const QRect inView = viewport()->visibleRegion().boundingRect();
+    if (inView.isEmpty() || inView.top() <= 0)
+        return std::nullopt;
+    const QModelIndex top = indexAt(inView.topLeft());
+    if (!top.isValid())
+        return std::nullopt;
+    const QRect row = visualRect(top);
+    return Anchor{top.row(), double(inView.top() - row.top()) / std::max(row.height(), 1)};
+}
+
+bool ListView::keepInPlace(const Anchor& anchor)
+{
+    QScrollArea* area = enclosingScrollArea();
+    if (!area || anchor.row >= m_model->count())
+        return false;
+    const QRect row = visualRect(m_model->index(anchor.row));
+    const int top = mapTo(area->widget(), row.topLeft()).y();
+    QScrollBar* bar = area->verticalScrollBar();
+    const int before = bar->value();
+    bar->setValue(top + qRound(anchor.part * row.height()));
+    return bar->value() != before;
+}
+
 void ListView::paintEvent(QPaintEvent* event)
 {
+    // After a change of width the rows are laid out anew, and the screen scrolls to keep the reader's row in place.
+    const std::optional<Anchor> anchor = std::exchange(m_anchor, std::nullopt);
+    if (anchor)
+        executeDelayedItemsLayout();
+    bool hasScrolled = anchor && keepInPlace(*anchor);
     // The rows out of sight keep a guess at their height, so that their texts cost nothing until they come into view.
     // The rows in sight take their true heights before they are painted, which may bring others into view.
     for (int round = 0; round < 4 && measureRowsInView(); ++round) {
         m_heights.clear();
         doItemsLayout();
         updateGeometry();
+        if (anchor)
+            hasScrolled |= keepInPlace(*anchor);
     }
+    if (hasScrolled)
+        return; // What is now in sight is painted next.
     QListView::paintEvent(event);
 
     const QRect inView = viewport()->visibleRegion().boundingRect();
@@ -278,10 +322,17 @@ QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
 void ListView::scrollTo(const QModelIndex& index, ScrollHint)
 {
     const QRect row = visualRect(index);
-    for (QWidget* ancestor = parentWidget(); ancestor && showsFocus(this); ancestor = ancestor->parentWidget()) {
+    if (QScrollArea* area = showsFocus(this) ? enclosingScrollArea() : nullptr)
+        area->ensureVisible(0, mapTo(area->widget(), row.center()).y(), 0, row.height());
+}
+
+QScrollArea* ListView::enclosingScrollArea() const
+{
+    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
         if (auto* area = qobject_cast<QScrollArea*>(ancestor))
-            return area->ensureVisible(0, mapTo(area->widget(), row.center()).y(), 0, row.height());
+            return area;
     }
+    return nullptr;
 }
 
 void ListView::press(const QModelIndex& index)

@@ -6,6 +6,8 @@
 
 #include <QListView>
 
+class QScrollArea;
+
 namespace quorvex::kit {
 
 /// Rows in sections, for a content view: the list is as high as its rows and scrolls with the screen. Rows are no
@@ -25,6 +27,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent*) override {}
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
@@ -38,7 +41,18 @@ private:
         int end = 0;
     };
 
+    /// A row at the top of what is in sight, and how much of it lies above the sight.
+    struct Anchor {
+        int row;
+        double part;
+    };
+
     void press(const QModelIndex& index);
+    [[nodiscard]] QScrollArea* enclosingScrollArea() const;
+    [[nodiscard]] std::optional<Anchor> rowAtTopOfView() const;
+    /// Scrolls the screen so that the anchor's row stands at the top again, where it stood before the width changed,
+    /// and says whether that scrolled.
+    bool keepInPlace(const Anchor& anchor);
     void didReset();
     void didChangeHeights();
     /// Gives the rows in view their exact heights at the present width, and says whether any changed.
@@ -47,6 +61,9 @@ private:
     Model* m_model;
     RowRange m_rowsInView;
     mutable HeightsByWidth m_heights; ///< Of the whole list.
+    /// Where the reader was when the width last changed: the rows above it have only guesses at the new width, which
+    /// would move what is in sight.
+    std::optional<Anchor> m_anchor;
 };
 
 } // namespace quorvex::kit
