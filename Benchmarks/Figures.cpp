@@ -163,7 +163,7 @@ void measureLongTexts(Stage& stage)
     const Stage::Run phone = stage.runHost("long-phone");
     stage.answerFirstRequest(R"("step":"AcquireAuthorization","applicationInfo":{"title":")" + endless
                              + R"(","scopes":[{"id":"a","titles":["Видеть баланс кошелька"]}]})");
-    const Stage::Run title = stage.runHost("long-title");
+    const Stage::Run title = stage.runHost("consent");
 
     constexpr double budget = 100;
     printLimit("Long phone: answer to code screen painted", phone["shown"], budget, "ms", "100,000 digits");
@@ -217,6 +217,54 @@ void measurePictures(Stage& stage)
     stage.serveOwnPictures(); // For the rows that follow.
 }
 
+/// A consent whose application asks for `count` rights of one title each, `titleOf` the right's number.
+std::string consentOf(int count, const std::function<std::string(int)>& titleOf)
+{
+    std::string scopes;
+    for (int i = 0; i < count; ++i)
+        scopes += (i ? ",{\"id\":\"s" : "{\"id\":\"s") + std::to_string(i) + R"(","titles":[")" + titleOf(i) + "\"]}";
+    return R"("step":"AcquireAuthorization","applicationInfo":{"title":"Магазин","scopes":[)" + scopes + "]}";
+}
+
+/// Long lists of what a server sent: only the rows in sight should cost the main thread anything.
+void measureManyRows(Stage& stage)
+{
+    constexpr double budget = 100;
+    stage.answerFirstRequest(consentOf(20'000, [](int i) { return "Видеть данные номер " + std::to_string(i); }));
+    const Stage::Run shortScopes = stage.runHost("consent");
+    printLimit("Consent of 20,000 rights: answer to paint", shortScopes["shown"], budget, "ms", "short titles");
+    printLimit("  each resize to the next paint", shortScopes["resized"], budget, "ms");
+
+    std::string words;
+    while (words.size() < 2000)
+        words += "rights ";
+    const auto longTitle = [&](int i) { return std::to_string(i) + ' ' + words.substr(0, 2000); };
+    stage.answerFirstRequest(consentOf(1'000, longTitle));
+    const Stage::Run longScopes = stage.runHost("consent");
+    printLimit("1,000 long rights: answer to consent", longScopes["shown"], budget, "ms", "2,000 characters each");
+    printLimit("  each resize to the next paint", longScopes["resized"], budget, "ms");
+
+    std::string accounts;
+    for (int i = 0; i < 20'000; ++i)
+        accounts += (i ? ",{\"uid\":\"" : "{\"uid\":\"") + std::to_string(i) + R"(","title":"Аккаунт )"
+                    + std::to_string(i) + R"(","services":[]})";
+    stage.answerFirstRequest(R"("step":"ChooseAccount","accounts":[)" + accounts + "]");
+    const Stage::Run list = stage.runHost("account-list");
+    printLimit("List of 20,000 accounts: answer to paint", list["shown"], budget, "ms", "no pictures");
+    printLimit("  each resize to the next paint", list["resized"], budget, "ms");
+
+    const std::string lines = std::string(5'000, '\n');
+    stage.signIn({.uid = "5000",
+                  .phone = "+79005000000" + lines,
+                  .email = "lines@example.com" + lines,
+                  .password = password,
+                  .displayName = "Строки" + lines});
+    const Stage::Run profile = stage.runHost("profile");
+    printLimit("Long profile rows: answer to paint", profile["shown"], budget, "ms",
+               "name, e-mail, phone of 5,000 lines");
+    printLimit("  each resize to the next paint", profile["resized"], budget, "ms");
+}
+
 void measureGrowth(Stage& stage)
 {
     const Stage::Run run = stage.runHost("many-sign-ins");
@@ -232,8 +280,8 @@ void measureGrowth(Stage& stage)
 } // namespace
 } // namespace quorvex::bench
 
-/// The one optional argument is the seconds that `./test` took in a clean clone, or `--race` for the mediator's rows
-/// alone, or `--pictures` for those of pictures.
+/// The one optional argument is the seconds that `./test` took in a clean clone, `--race` for the mediator's rows
+/// alone, `--pictures` for those of pictures, or `--texts` for those of long texts and many rows.
 int main(int argc, char** argv)
 {
     using namespace quorvex::bench;
@@ -247,6 +295,11 @@ int main(int argc, char** argv)
             measurePictures(stage);
             return 0;
         }
+        if (only == "--texts") {
+            measureLongTexts(stage);
+            measureManyRows(stage);
+            return 0;
+        }
         measureMediator(stage);
         if (only == "--race")
             return 0;
@@ -254,6 +307,7 @@ int main(int argc, char** argv)
         measureList(stage);
         measureLongTexts(stage);
         measurePictures(stage);
+        measureManyRows(stage);
         measureGrowth(stage);
     } catch (const std::exception& error) {
         std::cerr << "quorvex-bench: " << error.what() << '\n';

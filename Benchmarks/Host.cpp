@@ -17,7 +17,8 @@ int main(int argc, char** argv)
         {"own-work", measureOwnWork},        {"first-screen", showFirstScreen},
         {"sign-in", signInOnScreen},         {"many-sign-ins", signInManyTimes},
         {"list-race", raceShortAndLongList}, {"long-list", showLongList},
-        {"long-phone", showLongPhone},       {"long-title", showLongApplicationTitle},
+        {"long-phone", showLongPhone},       {"consent", showConsent},
+        {"account-list", showAccountList},   {"profile", showProfile},
         {"logos", showListOfLogos},          {"avatar", showProfileAvatar}};
 
     const Probe application(argc, argv);

@@ -1,16 +1,39 @@
-// Screens that show a very long text that the server sent: how long the main thread takes to show them, and to show
-// them again at each new width.
+// Screens that show a very long text or very many rows that the server sent: how long the main thread takes to show
+// them, and to show them again at each new width.
 
 #include "Driver/Sight.h"
 #include "Probe.h"
 #include "Scenarios.h"
 
 #include <Quorvex/Ui/AuthorizationCoordinator.h>
+#include <Quorvex/Ui/Profile.h>
 
-#include <QWidget>
+#include <QAbstractItemView>
+#include <QLabel>
 
 namespace quorvex::bench {
 namespace {
+
+/// Asks nothing of the rows of a list, which would cost as much as the list itself.
+Probe::WidgetTest showingTitle(const QString& title)
+{
+    return [title](QWidget* widget) {
+        const auto* label = qobject_cast<QLabel*>(widget);
+        return label && driver::withPlainSpaces(label->text()).contains(title);
+    };
+}
+
+/// Times a paint of the whole sheet after each of a few new widths, and gives their median.
+double resizeAndPaint(QWidget* window)
+{
+    const auto anyOfWindow = [window](QWidget* widget) { return widget->window() == window; };
+    std::vector<double> resizes;
+    for (const int width : {480, 360, 440, 400, 520}) {
+        const auto resize = [&] { window->resize(width, window->height()); };
+        resizes.push_back(Probe::instance().timeToPaint(resize, anyOfWindow));
+    }
+    return median(resizes);
+}
 
 /// The sign-in's first request has been answered with the step that shows the long text under `title`.
 QJsonObject showAndResize(const Config& config, const QString& title)
@@ -18,19 +41,25 @@ QJsonObject showAndResize(const Config& config, const QString& title)
     AuthorizationCoordinator coordinator(AuthorizationProcessType::Login{}, config);
     QPointer<kit::ViewController> sheet;
     const auto open = [&] { sheet = kit::presentSheet(coordinator.makeInitialViewController(), nullptr); };
-    const auto showsTitle = [title](QWidget* widget) { return driver::textsOf(widget).contains(title); };
-    const Probe::Frame shown = Probe::instance().frameAfter(open, showsTitle);
-
-    QWidget* window = sheet->window();
-    const auto anyOfWindow = [window](QWidget* widget) { return widget->window() == window; };
-    std::vector<double> resizes;
-    for (const int width : {480, 360, 440, 400, 520}) {
-        const auto resize = [&] { window->resize(width, window->height()); };
-        resizes.push_back(Probe::instance().timeToPaint(resize, anyOfWindow));
-    }
+    const Probe::Frame shown = Probe::instance().frameAfter(open, showingTitle(title));
+    const double resized = resizeAndPaint(sheet->window());
     sheet->dismiss();
-    return {{"shown", shown.paintedAt - shown.answeredAt}, {"resized", median(resizes)}};
+    return {{"shown", shown.paintedAt - shown.answeredAt}, {"resized", resized}};
 }
+
+/// A host of the profile that is only looked at.
+class ProfileWatcher final : public ProfileModuleOutput {
+    void profileModuleDidPressCloseWithAccount(ProfileModuleInput&, const std::optional<UserAccount>&) override {}
+    void profileModuleDidDismissWithAccount(ProfileModuleInput&, const std::optional<UserAccount>&) override {}
+    void profileModuleDidSuccessChangeEmailWithOldEmailWasEmpty(ProfileModuleInput&, bool) override {}
+    void profileModuleDidSuccessChangeName(ProfileModuleInput&) override {}
+    void profileModuleDidSuccessRecoverPassword(ProfileModuleInput&) override {}
+    void profileModuleDidSuccessChangePassword(ProfileModuleInput&) override {}
+    void profileModuleRequestVkAuth(ProfileModuleInput&, const VkAuthRequest&,
+                                    std::function<void(SilentToken)>) override
+    {
+    }
+};
 
 } // namespace
 
@@ -39,9 +68,32 @@ QJsonObject showLongPhone(const Config& config)
     return showAndResize(config, "Введите код из смс");
 }
 
-QJsonObject showLongApplicationTitle(const Config& config)
+QJsonObject showConsent(const Config& config)
 {
     return showAndResize(config, "Разрешите доступ к данным");
+}
+
+QJsonObject showAccountList(const Config& config)
+{
+    return showAndResize(config, "Выберите аккаунт");
+}
+
+QJsonObject showProfile(const Config& config)
+{
+    ProfileWatcher watcher;
+    QPointer<kit::ViewController> sheet;
+    const auto open = [&] {
+        sheet = kit::presentSheet(ProfileAssembly::makeModule({config, given("token")}, &watcher), nullptr);
+    };
+    // The rows come with the account.
+    const Probe::WidgetTest showsRows = [](QWidget* widget) {
+        const auto* list = qobject_cast<QAbstractItemView*>(widget->parentWidget());
+        return list && list->model()->rowCount() > 0;
+    };
+    const Probe::Frame shown = Probe::instance().frameAfter(open, showsRows);
+    const double resized = resizeAndPaint(sheet->window());
+    sheet->dismiss();
+    return {{"shown", shown.paintedAt - shown.answeredAt}, {"resized", resized}};
 }
 
 } // namespace quorvex::bench

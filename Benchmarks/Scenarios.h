@@ -25,8 +25,12 @@ QJsonObject showLongList(const Config& config);
 QJsonObject showListOfLogos(const Config& config);
 /// The profile of the account that `given("token")` signs in, until its avatar is shown: the longest paint of it.
 QJsonObject showProfileAvatar(const Config& config);
-/// The sign-in's first answer is a code screen of a long phone, or a consent of an application with a long title.
+/// The sign-in's first answer is a code screen, a consent or a list of accounts, with the texts that the measuring
+/// program chose.
 QJsonObject showLongPhone(const Config& config);
-QJsonObject showLongApplicationTitle(const Config& config);
+QJsonObject showConsent(const Config& config);
+QJsonObject showAccountList(const Config& config);
+/// The profile of the account whose token the measuring program gives.
+QJsonObject showProfile(const Config& config);
 
 } // namespace quorvex::bench

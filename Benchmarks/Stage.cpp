@@ -46,6 +46,12 @@ void Stage::addAccountsOfOnePhone(int count)
     }
 }
 
+void Stage::signIn(const sandbox::Account& account)
+{
+    m_sandbox.putAccount(account);
+    give("token", m_sandbox.issueToken(account.uid));
+}
+
 void Stage::answerFirstRequest(const std::string& processKeys)
 {
     const std::string body =

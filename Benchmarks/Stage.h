@@ -25,6 +25,8 @@ public:
 
     /// They slow the sandbox down, which would flatter any ratio that includes its time.
     void addAccountsOfOnePhone(int count);
+    /// Adds the account, and gives the measured programs a token of it.
+    void signIn(const sandbox::Account& account);
     /// The next sign-in's first request is answered with a step of these keys of its process.
     void answerFirstRequest(const std::string& processKeys);
     /// From now on, the picture of that name is `picture`, in place of the sandbox's own drawing.

@@ -211,8 +211,12 @@ public:
     {
         if (!m_isReading)
             return (*this)(key, elements);
-        readUnder(key, [&] { expectJsonType(at(key), QJsonValue::Array); });
-        for (const QJsonValue json : at(key).toArray()) {
+        const QJsonValue array = at(key);
+        readUnder(key, [&] { expectJsonType(array, QJsonValue::Array); });
+        // Read through a const array: a mutable one would copy itself whole, as the object above it shares it.
+        const QJsonArray items = array.toArray();
+        elements.reserve(elements.size() + static_cast<size_t>(items.size()));
+        for (const QJsonValue json : items) {
             if (auto element = tryReadJson<T>(json))
                 elements.push_back(std::move(*element));
         }
@@ -269,6 +273,7 @@ void readJson(const QJsonValue& json, std::vector<T>& values)
 {
     expectJsonType(json, QJsonValue::Array);
     const QJsonArray array = json.toArray();
+    values.reserve(values.size() + static_cast<size_t>(array.size()));
     for (qsizetype index = 0; index < array.size(); ++index)
         readUnder(index, [&] { readJson(array[index], values.emplace_back()); });
 }

@@ -27,7 +27,9 @@ struct AuthCenterApiResponse {
         if (response.status != 200 || !body)
             return makeAuthCenterApiError(response.status, body);
         Result<Self> value = readJsonResult<Self>(*body);
-        return value.isRight() ? value : makeAuthCenterApiError(response.status, body, value.left());
+        if (value.isRight())
+            return value; // Moved: a list of thousands of accounts is not copied.
+        return makeAuthCenterApiError(response.status, body, value.left());
     }
 };
 

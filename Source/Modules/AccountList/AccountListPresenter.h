@@ -10,7 +10,7 @@ namespace quorvex {
 
 class AccountListViewInput : public virtual kit::ViewInput, public AccountImagePresenting {
 public:
-    virtual void setItems(const std::vector<AccountGroup>& groups) = 0;
+    virtual void setItems(std::vector<AccountGroup> groups) = 0;
 };
 
 class AccountListPresenter final : public ProcessPresenter {

@@ -4,16 +4,17 @@
 
 namespace quorvex {
 
-void AccountListViewController::setItems(const std::vector<AccountGroup>& groups)
+void AccountListViewController::setItems(std::vector<AccountGroup> groups)
 {
     std::vector<kit::ListSection> sections;
-    for (const AccountGroup& group : groups) {
+    for (AccountGroup& group : groups) {
         // Only accounts stand under a header, which an untitled group of them keeps empty.
         const bool hasHeader = !group.items.empty() && std::holds_alternative<AccountViewModel>(group.items.front());
         kit::ListSection& section = sections.emplace_back(
             kit::ListSection{.title = hasHeader ? group.title : QString(), .hasHeader = hasHeader});
-        for (const AccountListItemType& item : group.items)
-            section.rows.push_back(std::visit([this](const auto& kind) { return this->makeRow(kind); }, item));
+        section.rows.reserve(group.items.size());
+        for (AccountListItemType& item : group.items)
+            section.rows.push_back(std::visit([this](auto& kind) { return this->makeRow(kind); }, item));
     }
     m_list->setSections(std::move(sections));
 }
@@ -36,17 +37,18 @@ void AccountListViewController::prepareView()
     setFocusedControl(m_list);
 }
 
-kit::ListRow AccountListViewController::makeRow(const AccountViewModel& item)
+kit::ListRow AccountListViewController::makeRow(AccountViewModel& item)
 {
-    const UnauthorizedAccount& account = item.account;
-    const auto didPress = account.needsMigration() ? &AccountListPresenter::didPressNeedUpdateAccount
-                                                   : &AccountListPresenter::didPressActiveAccount;
-    return {.identifier = account.uid,
-            .title = account.title,
-            .subtitle = item.subtitle,
-            .icon = kit::image(QStringLiteral("ic_contact_l")),
-            .onPress = std::bind_front(didPress, m_output.get(), account.uid),
-            .onDisplay = [this, account] { m_output->willDisplayAccount(account); }};
+    const auto didPress = item.account.needsMigration() ? &AccountListPresenter::didPressNeedUpdateAccount
+                                                        : &AccountListPresenter::didPressActiveAccount;
+    kit::ListRow row{.identifier = item.account.uid,
+                     .title = item.account.title,
+                     .subtitle = std::move(item.subtitle),
+                     .icon = kit::image(QStringLiteral("ic_contact_l")),
+                     .onPress = std::bind_front(didPress, m_output.get(), item.account.uid)};
+    // The row keeps the account, which a list of thousands would otherwise copy.
+    row.onDisplay = [this, account = std::move(item.account)] { m_output->willDisplayAccount(account); };
+    return row;
 }
 
 kit::ListRow AccountListViewController::makeRow(CreateAccountItem)

@@ -11,7 +11,7 @@ class AccountListViewController final : public TitledScrollViewController,
                                         public AccountListViewInput,
                                         public PresenterOwner<AccountListPresenter> {
 public:
-    void setItems(const std::vector<AccountGroup>& groups) override;
+    void setItems(std::vector<AccountGroup> groups) override;
     void updateLogo(const QImage& image, const QString& uid) override;
     void updateServiceLogo(const QImage& image, const QString& uid) override;
 
@@ -19,7 +19,7 @@ private:
     void prepareView() override;
     void viewDidLoad() override { m_output->setupView(); }
 
-    kit::ListRow makeRow(const AccountViewModel& item);
+    kit::ListRow makeRow(AccountViewModel& item);
     kit::ListRow makeRow(CreateAccountItem);
     static kit::ListRow makeRow(CorporateBankingItem);
 

@@ -6,10 +6,13 @@ namespace quorvex {
 
 QStringList makeBodyTitles(const std::vector<Scope>& scopes)
 {
+    // The pattern is looked up once: a server may ask for thousands of rights.
+    const QString pattern = ConfirmScopeTexts::scopeBody.text();
     QStringList lines;
+    lines.reserve(static_cast<qsizetype>(scopes.size()));
     for (const Scope& scope : scopes) {
         for (const QString& title : scope.titles)
-            lines.append(ConfirmScopeTexts::scopeBody.format(title));
+            lines.append(fillPlaceholders(pattern, {title}));
     }
     return lines;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Modules/ConfirmScope/Consent.h"
+#include "Platform/Kit/ListView.h"
 #include "UIComponents/TitledScrollViewController.h"
 
 namespace quorvex {
@@ -15,7 +16,8 @@ protected:
     void addConsent(ConfirmScopeViewOutput& output);
 
 private:
-    kit::Stack* m_request = nullptr;
+    kit::Label* m_header = nullptr;
+    kit::ListView* m_lines = nullptr;
 };
 
 } // namespace quorvex

@@ -110,8 +110,10 @@ Image image(const QString& name)
     ZelvantaUILib::setup();
     static thread_local QHash<QString, Image> loaded;
     Image& result = loaded[name];
+    if (!result.isNull())
+        return result; // Asked for each row of a long list.
     QFile file(QStringLiteral(":/quorvex/Images/%1.svg").arg(name));
-    if (result.isNull() && file.open(QIODevice::ReadOnly)) {
+    if (file.open(QIODevice::ReadOnly)) {
         result.m_name = name;
         result.m_drawing = file.readAll();
         result.m_drawingSize = QSvgRenderer(result.m_drawing).defaultSize();

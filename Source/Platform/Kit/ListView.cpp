@@ -6,7 +6,9 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace quorvex::kit {
@@ -15,9 +17,15 @@ class ListView::Model final : public QAbstractListModel {
 public:
     struct Item {
         ListRow row;
-        bool isHeader = false;
+        RowLayout layout;
+    };
 
-        [[nodiscard]] int height(int width) const { return isHeader ? sectionHeaderHeight : rowHeight(row, width); }
+    /// A row and its layout, wherever they are kept.
+    struct Entry {
+        const ListRow& row;
+        RowLayout& layout;
+
+        [[nodiscard]] int height(int width) const { return layout.height(row, width); }
     };
 
     using QAbstractListModel::QAbstractListModel;
@@ -25,41 +33,79 @@ public:
     void setSections(std::vector<ListSection> sections)
     {
         beginResetModel();
-        items.clear();
+        clear();
+        size_t count = 0;
+        for (const ListSection& section : sections)
+            count += section.rows.size() + 1;
+        items.reserve(count);
         for (ListSection& section : sections) {
             if (section.hasHeader || !section.title.isEmpty())
-                items.push_back({{.identifier = section.identifier, .title = section.title}, true});
+                items.emplace_back(ListRow{.identifier = section.identifier, .title = section.title},
+                                   RowLayout(RowLayout::Kind::header));
             for (ListRow& row : section.rows)
-                items.push_back({std::move(row)});
+                items.emplace_back(std::move(row));
         }
         endResetModel();
     }
 
-    [[nodiscard]] int rowCount(const QModelIndex& parent) const override
+    void setParagraphs(const QStringList& texts, int spacing)
     {
-        return parent.isValid() ? 0 : static_cast<int>(items.size());
+        beginResetModel();
+        clear();
+        // A paragraph is its layout alone: thousands of them would otherwise each cost a whole row.
+        paragraphs.reserve(texts.size());
+        for (const QString& text : texts)
+            paragraphs.emplace_back(text, paragraphs.empty() ? 0 : spacing);
+        endResetModel();
     }
+
+    [[nodiscard]] int count() const { return static_cast<int>(items.size() + paragraphs.size()); }
+
+    [[nodiscard]] Entry at(int index)
+    {
+        if (!paragraphs.empty())
+            return {noRow, paragraphs.at(index)};
+        Item& item = items.at(index);
+        return {item.row, item.layout};
+    }
+
+    [[nodiscard]] const ListRow& rowAt(int index) const { return paragraphs.empty() ? items.at(index).row : noRow; }
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : count(); }
 
     [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override
     {
-        return index.isValid() && items.at(index.row()).row.onPress ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+        return index.isValid() && rowAt(index.row()).onPress ? Qt::ItemIsEnabled : Qt::NoItemFlags;
     }
 
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override
     {
-        const ListRow& row = items.at(index.row()).row;
+        const ListRow& row = rowAt(index.row());
         if (role == Qt::UserRole)
             return row.identifier;
         if (role == Qt::CheckStateRole && row.accessory == ListRow::Accessory::checkmark)
             return Qt::Checked;
         if (role != Qt::DisplayRole)
             return {};
+        if (!paragraphs.empty())
+            return paragraphs.at(index.row()).paragraph();
         QStringList texts{row.caption, row.title, row.subtitle, row.tag};
         texts.removeAll(QString());
         return texts.join(u'\n');
     }
 
     std::vector<Item> items;
+    std::vector<RowLayout> paragraphs;
+
+private:
+    void clear()
+    {
+        items.clear();
+        paragraphs.clear();
+    }
+
+    /// What a paragraph passes for its row: nothing to press, show or name.
+    inline static const ListRow noRow;
 };
 
 class ListView::Delegate final : public QAbstractItemDelegate {
@@ -72,21 +118,21 @@ public:
 
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
-        return {m_list->width(), m_list->m_model->items.at(index.row()).height(m_list->width())};
+        return {m_list->width(), m_list->m_model->at(index.row()).height(m_list->width())};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const Model::Item& item = m_list->m_model->items.at(index.row());
-        if (item.isHeader)
-            return paintSectionHeader(*painter, option.rect, item.row.title, m_list);
+        const Model::Entry item = m_list->m_model->at(index.row());
+        if (item.layout.kind() != RowLayout::Kind::row)
+            return item.layout.paint(*painter, option.rect, item.row, m_list);
 
         const QRect plate = option.rect.adjusted(12, 0, -12, 0);
         if (item.row.onPress && option.state.testFlag(QStyle::State_MouseOver))
             fillRounded(*painter, plate, controlRadius, color(Color::fill, m_list));
         if (option.state.testFlag(QStyle::State_HasFocus) && showsFocus(m_list))
             strokeRounded(*painter, plate, controlRadius, color(Color::tint, m_list));
-        paintRow(*painter, option.rect, item.row, m_list);
+        item.layout.paint(*painter, option.rect, item.row, m_list);
     }
 
 private:
@@ -115,11 +161,7 @@ ListView::ListView()
 void ListView::setSections(std::vector<ListSection> sections)
 {
     m_model->setSections(std::move(sections));
-    m_rowsInView = {};
-    const bool isPressable =
-        std::ranges::any_of(m_model->items, [](const Model::Item& item) { return bool(item.row.onPress); });
-    setFocusPolicy(isPressable ? Qt::TabFocus : Qt::NoFocus);
-    updateGeometry();
+    didReset();
 }
 
 void ListView::setRows(std::vector<ListRow> rows)
@@ -127,39 +169,125 @@ void ListView::setRows(std::vector<ListRow> rows)
     setSections({{.rows = std::move(rows)}});
 }
 
+void ListView::setParagraphs(const QStringList& texts, int spacing)
+{
+    m_model->setParagraphs(texts, spacing);
+    didReset();
+}
+
+void ListView::didReset()
+{
+    m_rowsInView = {};
+    m_heights.clear();
+    const bool isPressable =
+        std::ranges::any_of(m_model->items, [](const Model::Item& item) { return bool(item.row.onPress); });
+    setFocusPolicy(isPressable ? Qt::TabFocus : Qt::NoFocus);
+    updateGeometry();
+}
+
 void ListView::updateRow(const QString& identifier, const std::function<void(ListRow&)>& change)
 {
     const auto item = std::ranges::find_if(m_model->items, [&](const Model::Item& candidate) {
-        return !candidate.isHeader && candidate.row.identifier == identifier;
+        return candidate.layout.kind() == RowLayout::Kind::row && candidate.row.identifier == identifier;
     });
     if (item == m_model->items.end())
         return;
-    const int oldHeight = item->height(width());
+    const int oldHeight = item->layout.height(item->row, width());
     change(item->row);
-    if (item->height(width()) != oldHeight) {
-        scheduleDelayedItemsLayout();
-        updateGeometry();
-    }
+    item->layout.forget();
+    if (item->layout.height(item->row, width()) != oldHeight)
+        didChangeHeights();
     update(m_model->index(static_cast<int>(item - m_model->items.begin())));
 }
 
 int ListView::heightForWidth(int width) const
 {
-    int height = 0;
-    for (const Model::Item& item : m_model->items)
-        height += item.height(width);
-    return height;
+    return m_heights.at(width, [this](int wanted) {
+        int height = 0;
+        for (int row = 0; row < m_model->count(); ++row)
+            height += m_model->at(row).height(wanted);
+        return height;
+    });
+}
+
+void ListView::didChangeHeights()
+{
+    m_heights.clear();
+    scheduleDelayedItemsLayout();
+    updateGeometry();
+}
+
+bool ListView::measureRowsInView()
+{
+    const QRect inView = viewport()->visibleRegion().boundingRect();
+    bool hasChanged = false;
+    for (int row = std::max(indexAt(inView.topLeft()).row(), 0); row < m_model->rowCount({}); ++row) {
+        if (visualRect(m_model->index(row)).top() > inView.bottom())
+            break;
+        const Model::Entry item = m_model->at(row);
+        hasChanged |= item.layout.measure(item.row, width());
+    }
+    return hasChanged;
+}
+
+void ListView::resizeEvent(QResizeEvent* event)
+{
+    // The rows keep their places until they are laid out again at the new width.
+    if (event->size().width() != event->oldSize().width() && !m_anchor)
+        m_anchor = rowAtTopOfView();
+    Wrapping<QListView>::resizeEvent(event);
+}
+
+std::optional<ListView::Anchor> ListView::rowAtTopOfView() const
+{
+    const QRect inView = viewport()->visibleRegion().boundingRect();
+    if (inView.isEmpty() || inView.top() <= 0)
+        return std::nullopt;
+    const QModelIndex top = indexAt(inView.topLeft());
+    if (!top.isValid())
+        return std::nullopt;
+    const QRect row = visualRect(top);
+    return Anchor{top.row(), double(inView.top() - row.top()) / std::max(row.height(), 1)};
+}
+
+bool ListView::keepInPlace(const Anchor& anchor)
+{
+    QScrollArea* area = enclosingScrollArea();
+    if (!area || anchor.row >= m_model->count())
+        return false;
+    const QRect row = visualRect(m_model->index(anchor.row));
+    const int top = mapTo(area->widget(), row.topLeft()).y();
+    QScrollBar* bar = area->verticalScrollBar();
+    const int before = bar->value();
+    bar->setValue(top + qRound(anchor.part * row.height()));
+    return bar->value() != before;
 }
 
 void ListView::paintEvent(QPaintEvent* event)
 {
+    // After a change of width the rows are laid out anew, and the screen scrolls to keep the reader's row in place.
+    const std::optional<Anchor> anchor = std::exchange(m_anchor, std::nullopt);
+    if (anchor)
+        executeDelayedItemsLayout();
+    bool hasScrolled = anchor && keepInPlace(*anchor);
+    // The rows out of sight keep a guess at their height, so that their texts cost nothing until they come into view.
+    // The rows in sight take their true heights before they are painted, which may bring others into view.
+    for (int round = 0; round < 4 && measureRowsInView(); ++round) {
+        m_heights.clear();
+        doItemsLayout();
+        updateGeometry();
+        if (anchor)
+            hasScrolled |= keepInPlace(*anchor);
+    }
+    if (hasScrolled)
+        return; // What is now in sight is painted next.
     QListView::paintEvent(event);
 
     const QRect inView = viewport()->visibleRegion().boundingRect();
     const int first = indexAt(inView.topLeft()).row();
     int row = first;
     for (; row >= 0 && visualRect(m_model->index(row)).intersects(inView); ++row) {
-        const auto& onDisplay = m_model->items.at(row).row.onDisplay;
+        const auto& onDisplay = m_model->rowAt(row).onDisplay;
         if (onDisplay && (row < m_rowsInView.begin || row >= m_rowsInView.end))
             postToMain(this, onDisplay);
     }
@@ -194,16 +322,23 @@ QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
 void ListView::scrollTo(const QModelIndex& index, ScrollHint)
 {
     const QRect row = visualRect(index);
-    for (QWidget* ancestor = parentWidget(); ancestor && showsFocus(this); ancestor = ancestor->parentWidget()) {
+    if (QScrollArea* area = showsFocus(this) ? enclosingScrollArea() : nullptr)
+        area->ensureVisible(0, mapTo(area->widget(), row.center()).y(), 0, row.height());
+}
+
+QScrollArea* ListView::enclosingScrollArea() const
+{
+    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
         if (auto* area = qobject_cast<QScrollArea*>(ancestor))
-            return area->ensureVisible(0, mapTo(area->widget(), row.center()).y(), 0, row.height());
+            return area;
     }
+    return nullptr;
 }
 
 void ListView::press(const QModelIndex& index)
 {
     if (index.isValid())
-        reportUserAction(this, m_model->items.at(index.row()).row.onPress);
+        reportUserAction(this, m_model->rowAt(index.row()).onPress);
 }
 
 } // namespace quorvex::kit

@@ -7,6 +7,7 @@
 #include <QtMath>
 
 #include <atomic>
+#include <map>
 
 namespace quorvex::kit {
 namespace {
@@ -65,6 +66,30 @@ int textHeight(const QString& text, TextStyle style, int width)
     return layOutText(layout, text, style, width, Qt::AlignLeft);
 }
 
+int estimatedTextHeight(const QString& text, TextStyle style, int width)
+{
+    return TextExtent(text).estimatedHeight(style, width);
+}
+
+TextExtent::TextExtent(const QString& text)
+    : characters(std::min(text.size(), mostShownCharacters))
+    , breaks(QStringView(text).first(characters).count(u'\n'))
+{
+}
+
+int TextExtent::estimatedHeight(TextStyle style, int width) const
+{
+    if (characters == 0)
+        return 0;
+    // Asked of each row of a long list: the font's metrics are looked up once for each style.
+    static std::map<TextStyle, qreal> averageWidths;
+    auto averageWidth = averageWidths.find(style);
+    if (averageWidth == averageWidths.end())
+        averageWidth = averageWidths.emplace(style, QFontMetricsF(font(style)).averageCharWidth()).first;
+    const auto wrapped = static_cast<qsizetype>(qreal(characters - breaks) * averageWidth->second / std::max(width, 1));
+    return static_cast<int>(breaks + 1 + wrapped) * lineHeight(style);
+}
+
 int textWidth(const QString& text, TextStyle style)
 {
     return qCeil(QFontMetricsF(font(style)).horizontalAdvance(shownPart(text))) + 1;
@@ -97,6 +122,8 @@ void drawLine(QPainter& painter, const QRect& rect, const QString& text, TextSty
 }
 
 WrappedText::WrappedText() = default;
+WrappedText::WrappedText(WrappedText&&) noexcept = default;
+WrappedText& WrappedText::operator=(WrappedText&&) noexcept = default;
 WrappedText::~WrappedText() = default;
 
 int WrappedText::height(const QString& text, TextStyle style, int width)

@@ -9,7 +9,9 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTextLayout;
@@ -25,6 +27,18 @@ inline constexpr qsizetype mostShownCharacters = 2000;
 
 /// The height of `text` wrapped to `width`; 0 for no text. A word that is too long for a line is broken.
 [[nodiscard]] int textHeight(const QString& text, TextStyle style, int width);
+/// A guess at `textHeight` that lays nothing out, from the length of the shown part and its line breaks: for texts out
+/// of sight, whose exact height can wait until they come into view.
+[[nodiscard]] int estimatedTextHeight(const QString& text, TextStyle style, int width);
+
+/// What `estimatedTextHeight` needs of a text, to be counted once for a text asked about at many widths.
+struct TextExtent {
+    qsizetype characters = 0; ///< Of the shown part.
+    qsizetype breaks = 0;
+
+    explicit TextExtent(const QString& text);
+    [[nodiscard]] int estimatedHeight(TextStyle style, int width) const;
+};
 [[nodiscard]] int textWidth(const QString& text, TextStyle style);
 [[nodiscard]] int lineHeight(TextStyle style);
 
@@ -38,23 +52,31 @@ void drawText(QPainter& painter, const QRect& rect, const QString& text, TextSty
 void drawLine(QPainter& painter, const QRect& rect, const QString& text, TextStyle style, const QColor& color,
               Qt::Alignment alignment = Qt::AlignLeft);
 
-/// The heights that a widget has been measured at, for the few widths that a layout keeps asking about.
+/// The heights that a widget has been measured at, for the few widths that a layout keeps asking about. It holds them
+/// in place, since a long list keeps one for each of its rows.
 class HeightsByWidth {
 public:
     /// The height at `width`, which `measure` gives unless it is known.
     template <class Measure>
     int at(int width, const Measure& measure)
     {
-        const auto known = std::ranges::find(m_heights, width, &Height::width);
-        const Height found = known != m_heights.end() ? *known : Height{width, measure(width)};
-        if (known != m_heights.end())
-            m_heights.erase(known);
-        else if (m_heights.size() == mostWidths)
-            m_heights.pop_back();
-        m_heights.insert(m_heights.begin(), found);
+        Height* const known = std::ranges::find(begin(), end(), width, &Height::width);
+        const bool isKnown = known != end();
+        const Height found = isKnown ? *known : Height{width, measure(width)};
+        if (!isKnown && m_count < mostWidths)
+            ++m_count;
+        // The latest goes first; one that was known leaves its place, or else the oldest drops off the end.
+        std::shift_right(begin(), isKnown ? known + 1 : end(), 1);
+        m_heights.front() = found;
         return found.height;
     }
-    void clear() { m_heights.clear(); }
+    /// The height at `width` if it is known.
+    [[nodiscard]] std::optional<int> find(int width) const
+    {
+        const auto known = std::ranges::find(begin(), end(), width, &Height::width);
+        return known != end() ? std::optional(known->height) : std::nullopt;
+    }
+    void clear() { m_count = 0; }
 
 private:
     static constexpr size_t mostWidths = 4;
@@ -62,7 +84,13 @@ private:
         int width;
         int height;
     };
-    std::vector<Height> m_heights; ///< The latest first.
+    [[nodiscard]] Height* begin() { return m_heights.data(); }
+    [[nodiscard]] Height* end() { return m_heights.data() + m_count; }
+    [[nodiscard]] const Height* begin() const { return m_heights.data(); }
+    [[nodiscard]] const Height* end() const { return m_heights.data() + m_count; }
+
+    std::array<Height, mostWidths> m_heights{}; ///< The latest first.
+    size_t m_count = 0;
 };
 
 /// Measures and draws wrapped text as the functions above do, but lays each text out only once for each width. A
@@ -70,6 +98,8 @@ private:
 class WrappedText {
 public:
     WrappedText();
+    WrappedText(WrappedText&&) noexcept;
+    WrappedText& operator=(WrappedText&&) noexcept;
     ~WrappedText();
 
     [[nodiscard]] int height(const QString& text, TextStyle style, int width);

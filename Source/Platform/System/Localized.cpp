@@ -38,10 +38,18 @@ QString Localized::format(const QStringList& arguments) const
 
 QString fillPlaceholders(const QString& pattern, const QStringList& arguments)
 {
-    const QStringList pieces = pattern.split("%@");
-    QString filled = pieces.first();
-    for (qsizetype i = 1; i < pieces.size(); ++i)
-        filled += arguments.value(i - 1, "%@") + pieces[i];
+    // Found in place rather than split: a consent fills one pattern for each of thousands of rights.
+    static const QString placeholder = QStringLiteral("%@");
+    QString filled;
+    qsizetype from = 0;
+    qsizetype used = 0;
+    for (qsizetype at = pattern.indexOf(placeholder); at >= 0; at = pattern.indexOf(placeholder, from)) {
+        filled += QStringView(pattern).sliced(from, at - from);
+        filled += used < arguments.size() ? arguments[used] : placeholder;
+        ++used;
+        from = at + placeholder.size();
+    }
+    filled += QStringView(pattern).sliced(from);
     return filled;
 }
 

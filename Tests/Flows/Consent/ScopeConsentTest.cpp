@@ -1,6 +1,9 @@
 #include "Flows/HoldingFixture.h"
+#include "Platform/Kit/ListView.h"
 
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace quorvex::test {
 namespace {
@@ -27,6 +30,17 @@ protected:
                        + "}}");
         open(type);
         user.sees("Разрешите доступ к данным");
+    }
+
+    /// The list of rights, and the area that scrolls the screen.
+    std::pair<kit::ListView*, QScrollArea*> linesInArea() const
+    {
+        auto* lines = sheet->findChild<kit::ListView*>();
+        QScrollArea* area = nullptr;
+        for (QWidget* ancestor = lines ? lines->parentWidget() : nullptr; ancestor && !area;
+             ancestor = ancestor->parentWidget())
+            area = qobject_cast<QScrollArea*>(ancestor);
+        return {lines, area};
     }
 };
 
@@ -93,6 +107,65 @@ TEST_F(ScopeConsentTest, AMigrationListsTheRightsAsTheyCameAndStaysAMigration)
     sandbox.clearScripts();
     holding("/migration", [&] { user.press("Запретить").sees("Доступ нужен для входа").press("Запретить"); });
     EXPECT_EQ(requestCount("/login"), 0);
+}
+
+TEST_F(ScopeConsentTest, OfThousandsOfRightsOnlyThoseInSightAreLaidOutAndTheLastCanBeScrolledTo)
+{
+    constexpr int count = 20'000;
+    std::string scopes;
+    for (int i = 0; i < count; ++i)
+        scopes += (i ? R"(,{"id":"s)" : R"({"id":"s)") + std::to_string(i) + R"(","titles":["право )"
+                  + std::to_string(i) + R"("]})";
+    const qint64 before = kit::layoutsMade();
+    openAtConsent(AuthorizationProcessType::Login{}, "/login",
+                  R"("expireAt":"2999-01-01T00:00:00Z","applicationInfo":{"title":"App","scopes":[)" + scopes + "]}");
+    user.waitUntilIdle();
+    // Far fewer than the rights: a screenful of rows, at the few widths that the sheet takes while it opens.
+    EXPECT_LT(kit::layoutsMade() - before, 200);
+
+    const auto [lines, area] = linesInArea();
+    ASSERT_NE(lines, nullptr);
+    ASSERT_NE(area, nullptr);
+    // The rows that come into view take their true heights, which moves the end: scroll until it stays.
+    for (int round = 0; round < 5; ++round) {
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        user.waitUntilIdle();
+    }
+    const QModelIndex last = lines->model()->index(count - 1, 0);
+    EXPECT_EQ(last.data().toString(), "— право 19999");
+    EXPECT_TRUE(lines->viewport()->visibleRegion().boundingRect().contains(lines->visualRect(last)));
+    EXPECT_LT(kit::layoutsMade() - before, 400);
+}
+
+TEST_F(ScopeConsentTest, ARightReadInTheMiddleOfALongListStaysInSightAsTheWidthChanges)
+{
+    std::string words;
+    while (words.size() < 2000)
+        words += "rights ";
+    std::string scopes;
+    for (int i = 0; i < 1000; ++i)
+        scopes += (i ? R"(,{"id":"s)" : R"({"id":"s)") + std::to_string(i) + R"(","titles":[")" + std::to_string(i)
+                  + ' ' + words.substr(0, 2000) + R"("]})";
+    openAtConsent(AuthorizationProcessType::Login{}, "/login",
+                  R"("expireAt":"2999-01-01T00:00:00Z","applicationInfo":{"title":"App","scopes":[)" + scopes + "]}");
+    const auto [lines, area] = linesInArea();
+    ASSERT_NE(area, nullptr);
+    const auto rowAtTop = [lines] {
+        return lines->indexAt(lines->viewport()->visibleRegion().boundingRect().topLeft()).row();
+    };
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum() / 2);
+    user.waitUntilIdle();
+    const int read = rowAtTop();
+    ASSERT_GT(read, 100);
+
+    // The rows above are only guessed at each new width, and the screen keeps its scroll by pixels: without care, a
+    // row hundreds away would come into sight.
+    QWidget* window = sheet->window();
+    for (const int width : {window->width() + 120, window->width()}) {
+        window->resize(width, window->height());
+        user.waitUntilIdle();
+        EXPECT_EQ(rowAtTop(), read) << "at " << width;
+    }
 }
 
 TEST_F(ScopeConsentTest, AnExpiredProcessIsRestartedInsteadOfAllowed)

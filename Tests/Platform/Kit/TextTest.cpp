@@ -34,6 +34,27 @@ TEST(ShownPart, KeepsOrdinaryTextsAndCutsALongOneWhereACharacterEnds)
     }
 }
 
+TEST(HeightsByWidth, MeasuresEachWidthOnceAndKeepsTheLatestFour)
+{
+    kit::HeightsByWidth heights;
+    std::vector<int> measured;
+    const auto heightAt = [&](int width) {
+        return heights.at(width, [&](int wanted) {
+            measured.push_back(wanted);
+            return wanted * 2;
+        });
+    };
+    // Asked in this order, the list measures only widths that it does not hold: 100 again after 100 and 300, and 200
+    // again only once four others have come after it.
+    for (const int width : {100, 200, 100, 300, 400, 500, 100, 200, 500})
+        EXPECT_EQ(heightAt(width), width * 2) << width;
+    EXPECT_EQ(measured, (std::vector{100, 200, 300, 400, 500, 200}));
+    EXPECT_EQ(heights.find(300), std::nullopt); // the oldest, dropped for 200
+    EXPECT_EQ(heights.find(400), 800);
+    heights.clear();
+    EXPECT_EQ(heights.find(500), std::nullopt);
+}
+
 class LongTextTest : public KitTest {};
 
 TEST_F(LongTextTest, ALabelLaysItsTextOutOnceForEachWidthAndOnlyItsBeginning)
@@ -52,6 +73,49 @@ TEST_F(LongTextTest, ALabelLaysItsTextOutOnceForEachWidthAndOnlyItsBeginning)
     }
     EXPECT_LE(tallest, 100 * lineHeight);
     EXPECT_LE(kit::layoutsMade() - before, 3);
+}
+
+TEST_F(LongTextTest, AListRowLaysItsTextsOutOnceForEachWidth)
+{
+    const QString lines(5'000, u'\n');
+    auto* list = screen->contentView()->add<kit::ListView>();
+    list->setRows({{.caption = "Имя", .title = "Строки" + lines},
+                   {.caption = "Почта", .title = "lines@example.com" + lines, .subtitle = "+7900" + lines}});
+    user.waitUntilIdle();
+
+    const qint64 before = kit::layoutsMade();
+    QWidget* window = list->window();
+    for (const int width : {360, 440, 400}) {
+        window->resize(width, window->height());
+        user.waitUntilIdle();
+        for (int round = 0; round < 10; ++round) {
+            for (const int asked : {list->width(), 300, 352})
+                (void)list->heightForWidth(asked);
+            list->repaint();
+        }
+    }
+    // Three texts at each of the three widths that the list took, each laid out once.
+    EXPECT_LE(kit::layoutsMade() - before, 3 * 3);
+}
+
+TEST_F(LongTextTest, OfManyParagraphsOnlyThoseInSightAreLaidOut)
+{
+    QStringList texts;
+    for (int i = 0; i < 20'000; ++i)
+        texts << QString("— право %1").arg(i);
+    auto* list = screen->contentView()->add<kit::ListView>();
+    const qint64 before = kit::layoutsMade();
+    list->setParagraphs(texts, kit::Space::single);
+    user.waitUntilIdle();
+    list->repaint();
+    EXPECT_LT(kit::layoutsMade() - before, 100);
+
+    // Out of sight each paragraph counts as a line at least, and only what is in sight has its true height.
+    const int line = kit::lineHeight(kit::TextStyle::body);
+    EXPECT_GE(list->height(), 20'000 * line);
+    const QModelIndex first = list->model()->index(0, 0);
+    EXPECT_EQ(list->visualRect(first).height(), line);
+    EXPECT_EQ(list->visualRect(first.siblingAtRow(1)).height(), kit::Space::single + line);
 }
 
 TEST_F(LongTextTest, RichTextKeepsTheBeginningOfALongTextOrOfManyParagraphs)
