@@ -12,9 +12,10 @@ rest::Headers authorizationHeader(Credential kind, const QString& credential)
 rest::ApiMethod makeApiMethod(rest::HttpMethod httpMethod, const QStringList& path, rest::Headers headers,
                               const QJsonValue& body)
 {
+    static const QStringList root = PathLiteral("/api/varur/v1").segments();
     rest::ApiMethod method{.hostProviderKey = authCenterV1MethodsKey,
                            .httpMethod = httpMethod,
-                           .path = PathLiteral("/api/varur/v1").segments() + path,
+                           .path = root + path,
                            .headers = std::move(headers)};
     if (httpMethod == rest::HttpMethod::post)
         method.parameters = body.isObject() ? QJsonDocument(body.toObject()) : QJsonDocument(QJsonArray());

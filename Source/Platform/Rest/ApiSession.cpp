@@ -81,15 +81,18 @@ Result<QUrl> ApiSession::urlOf(const ApiMethod& apiMethod) const
     if (base.isLeft())
         return base;
 
+    // Written as one encoded text, and handed to the address once: a segment at a time costs a conversion each.
+    static const QByteArray allowedInSegment = "!$&'()*+,;=:@";
     QUrl url = base.right();
-    QString path = url.path(QUrl::FullyEncoded);
+    QByteArray path = url.path(QUrl::FullyEncoded).toLatin1();
     for (const QString& segment : apiMethod.path) {
         // These two are resolved on the way however they are encoded, and would lead to another method.
-        if (segment == "." || segment == "..")
+        if (segment == u"." || segment == u"..")
             return invalidRequest("an identifier cannot stand in a path");
-        path += '/' + QUrl::toPercentEncoding(segment, "!$&'()*+,;=:@");
+        path += '/';
+        path += QUrl::toPercentEncoding(segment, allowedInSegment);
     }
-    url.setPath(path, QUrl::StrictMode);
+    url.setPath(QString::fromLatin1(path), QUrl::StrictMode);
     return url;
 }
 

@@ -70,14 +70,23 @@ QUrl serverOf(const QUrl& url)
     return url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
 }
 
-QNetworkRequest makeNetworkRequest(const HttpRequest& request)
+/// What every request of ours sets, made once: each request copies it and adds its own.
+QNetworkRequest makeRequestPrototype()
 {
-    QNetworkRequest made(request.url);
+    QNetworkRequest made;
     made.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     made.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     made.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     // With HTTP/2, Qt may send the request before the handshake can be refused.
     made.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    return made;
+}
+
+QNetworkRequest makeNetworkRequest(const HttpRequest& request)
+{
+    static const QNetworkRequest prototype = makeRequestPrototype();
+    QNetworkRequest made = prototype;
+    made.setUrl(request.url);
     if (request.challengeHandler) {
         // A resumed session skips the system's check, and the handler would be told that nothing is wrong.
         QSslConfiguration tls = made.sslConfiguration();
@@ -151,6 +160,14 @@ std::optional<Error> sizeFailure(const QNetworkReply& reply, qint64 maximumBodyS
     return std::nullopt;
 }
 
+/// A header's name in lower case, as Latin-1. Names are ASCII but for a hostile server's, and ASCII is lowered in
+/// place.
+QString lowerCaseName(const QByteArray& name)
+{
+    const bool isAscii = std::ranges::all_of(name, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+    return isAscii ? QString::fromLatin1(name.toLower()) : QString::fromLatin1(name).toLower();
+}
+
 Result<HttpResponse> readAnswer(QNetworkReply& reply)
 {
     if (!hasWholeAnswer(reply)) {
@@ -164,7 +181,7 @@ Result<HttpResponse> readAnswer(QNetworkReply& reply)
     HttpResponse response{.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
                           .body = reply.readAll()};
     for (const auto& [name, value] : reply.rawHeaderPairs())
-        response.headers.insert(QString::fromLatin1(name).toLower(), QString::fromUtf8(value));
+        response.headers.insert(lowerCaseName(name), QString::fromUtf8(value));
     return response;
 }
 
