@@ -6,6 +6,7 @@ namespace quorvex {
 
 void AccountListViewController::setItems(std::vector<AccountGroup> groups)
 {
+    m_accountIcon = kit::image(QStringLiteral("ic_contact_l"));
     std::vector<kit::ListSection> sections;
     for (AccountGroup& group : groups) {
         // Only accounts stand under a header, which an untitled group of them keeps empty.
@@ -44,7 +45,7 @@ kit::ListRow AccountListViewController::makeRow(AccountViewModel& item)
     kit::ListRow row{.identifier = item.account.uid,
                      .title = item.account.title,
                      .subtitle = std::move(item.subtitle),
-                     .icon = kit::image(QStringLiteral("ic_contact_l")),
+                     .icon = m_accountIcon,
                      .onPress = std::bind_front(didPress, m_output.get(), item.account.uid)};
     // The row keeps the account, which a list of thousands would otherwise copy.
     row.onDisplay = [this, account = std::move(item.account)] { m_output->willDisplayAccount(account); };

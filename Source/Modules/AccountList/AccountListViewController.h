@@ -24,6 +24,7 @@ private:
     static kit::ListRow makeRow(CorporateBankingItem);
 
     kit::ListView* m_list = nullptr;
+    kit::Image m_accountIcon; ///< Looked up once for all the accounts' rows.
 };
 
 } // namespace quorvex

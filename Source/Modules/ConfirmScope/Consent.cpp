@@ -10,9 +10,12 @@ QStringList makeBodyTitles(const std::vector<Scope>& scopes)
     const QString pattern = ConfirmScopeTexts::scopeBody.text();
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(scopes.size()));
+    QStringList argument(1); // One list for all the titles, rather than one made for each.
     for (const Scope& scope : scopes) {
-        for (const QString& title : scope.titles)
-            lines.append(fillPlaceholders(pattern, {title}));
+        for (const QString& title : scope.titles) {
+            argument.front() = title;
+            lines.append(fillPlaceholders(pattern, argument));
+        }
     }
     return lines;
 }

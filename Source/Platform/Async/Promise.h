@@ -4,6 +4,7 @@
 
 #include <Quorvex/Error.h>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -30,6 +31,27 @@ public:
 
     /// A pending promise. Whoever makes one must see to it that it settles.
     Promise() = default;
+    Promise(const Promise& other)
+        : m_state(other.m_state)
+    {
+        m_state->promises.fetch_add(1, std::memory_order_relaxed);
+    }
+    Promise(Promise&& other) noexcept = default;
+    Promise& operator=(const Promise& other)
+    {
+        if (this != &other)
+            *this = Promise(other);
+        return *this;
+    }
+    Promise& operator=(Promise&& other) noexcept
+    {
+        if (this != &other) {
+            release();
+            m_state = std::move(other.m_state);
+        }
+        return *this;
+    }
+    ~Promise() { release(); }
 
     static Promise settled(Result<T> result)
     {
@@ -50,7 +72,7 @@ public:
     void resolveRight(T value) const { resolve(std::move(value)); }
 
     /// Calls `observer` once with the outcome, also when the promise has settled already.
-    void always(Completion<T> observer) const { observe(std::move(observer), Thread::any); }
+    void always(Completion<T> observer) const { observe({.read = std::move(observer)}, Thread::any); }
 
     /// Settles `other` as this promise settles.
     void forwardTo(const Promise& other) const { forward(other, Thread::any); }
@@ -95,12 +117,14 @@ public:
     [[nodiscard]] Promise flatMapLeft(std::function<Promise(const Error&)> recover) const
     {
         Promise next;
-        always([next, recover = std::move(recover)](const Result<T>& result) {
-            if (result.isLeft())
-                recover(result.left()).forward(next, Thread::same);
-            else
-                next.settle(result, Thread::same);
-        });
+        observe({.take =
+                     [next, recover = std::move(recover)](Result<T>&& result) {
+                         if (result.isLeft())
+                             recover(result.left()).forward(next, Thread::same);
+                         else
+                             next.settle(std::move(result), Thread::same);
+                     }},
+                Thread::any);
         return next;
     }
 
@@ -110,11 +134,26 @@ private:
 
     using Thread = detail::ObserverThread;
 
+    /// One who waits for the outcome: one who reads it, or a link of a chain that passes it on, and may have it to
+    /// keep once nobody else can read it.
+    struct Observer {
+        Completion<T> read;
+        std::function<void(Result<T>&&)> take;
+    };
+
     struct State {
         std::mutex mutex;
-        std::optional<Result<T>> result; // Written once, and only read afterwards.
-        std::vector<Completion<T>> observers;
+        std::optional<Result<T>> result; // Written once, and only read afterwards, or moved out by the last reader.
+        std::vector<Observer> observers;
+        std::atomic<int> promises = 1; ///< That share this state.
+        std::atomic<int> readers = 0;  ///< Observers called or about to be.
     };
+
+    void release()
+    {
+        if (m_state)
+            m_state->promises.fetch_sub(1, std::memory_order_acq_rel);
+    }
 
     void settle(Result<T> result, Thread thread) const
     {
@@ -124,11 +163,11 @@ private:
         m_state->result.emplace(std::move(result));
         auto observers = std::exchange(m_state->observers, {});
         lock.unlock();
-        for (Completion<T>& observer : observers)
+        for (Observer& observer : observers)
             notify(std::move(observer), thread);
     }
 
-    void observe(Completion<T> observer, Thread threadIfSettled) const
+    void observe(Observer observer, Thread threadIfSettled) const
     {
         std::unique_lock lock(m_state->mutex);
         if (!m_state->result) {
@@ -141,18 +180,37 @@ private:
 
     void forward(const Promise& other, Thread threadIfSettled) const
     {
-        observe([other](const Result<T>& result) { other.settle(result, Thread::same); }, threadIfSettled);
+        observe({.take = [other](Result<T>&& result) { other.settle(std::move(result), Thread::same); }},
+                threadIfSettled);
     }
 
-    void notify(Completion<T> observer, Thread thread) const
+    void notify(Observer observer, Thread thread) const
     {
-        if (!observer)
+        if (!observer.read && !observer.take)
             return;
-        auto work = [state = m_state, call = std::move(observer)] { call(*state->result); };
+        m_state->readers.fetch_add(1, std::memory_order_relaxed);
+        auto work = [state = m_state, call = std::move(observer)] {
+            if (call.read)
+                call.read(*state->result);
+            else if (isLastReader(*state))
+                call.take(std::move(*state->result));
+            else
+                call.take(Result<T>(*state->result));
+            state->readers.fetch_sub(1, std::memory_order_acq_rel);
+        };
         if (thread == Thread::same)
             DispatchQueue::continueWith(std::move(work));
         else
             DispatchQueue::global().async(std::move(work));
+    }
+
+    /// Whether the observer now called is the last that may read the outcome: no promise shares it any more, so none
+    /// can be added, and every other observer has finished. A link that passes the outcome on then moves it along the
+    /// chain, rather than copying what may be a long list at each link.
+    static bool isLastReader(const State& state)
+    {
+        return state.promises.load(std::memory_order_acquire) == 0
+               && state.readers.load(std::memory_order_acquire) == 1;
     }
 
     std::shared_ptr<State> m_state = std::make_shared<State>();

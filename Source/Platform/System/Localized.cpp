@@ -40,7 +40,11 @@ QString fillPlaceholders(const QString& pattern, const QStringList& arguments)
 {
     // Found in place rather than split: a consent fills one pattern for each of thousands of rights.
     static const QString placeholder = QStringLiteral("%@");
+    qsizetype length = pattern.size();
+    for (const QString& argument : arguments)
+        length += argument.size();
     QString filled;
+    filled.reserve(length); // Enough where each argument fills one placeholder, as it mostly does.
     qsizetype from = 0;
     qsizetype used = 0;
     for (qsizetype at = pattern.indexOf(placeholder); at >= 0; at = pattern.indexOf(placeholder, from)) {

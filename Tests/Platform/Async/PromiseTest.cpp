@@ -92,6 +92,62 @@ TEST(Promise, AHostThatWaitsInACompletionIsStillServed)
     EXPECT_EQ(valueOf(outcome), 8);
 }
 
+/// A value that counts its copies.
+struct Counted {
+    Counted() = default;
+    Counted(const Counted& other)
+        : copies(other.copies)
+    {
+        ++*copies;
+    }
+    Counted(Counted&&) = default;
+    Counted& operator=(const Counted&) = delete;
+    Counted& operator=(Counted&&) = default;
+
+    std::shared_ptr<std::atomic<int>> copies = std::make_shared<std::atomic<int>>(0);
+    std::vector<int> items = std::vector<int>(1000, 7);
+};
+
+TEST(Promise, AChainMovesItsValueAlongOnlyWhereNobodyElseCanReadIt)
+{
+    const auto keep = [](const Error&) { return Promise<Counted>::canceling(); };
+    const auto whole = [](const Result<Counted>& result) { return result.right().items == std::vector<int>(1000, 7); };
+
+    // No promise holds the links between the first and the last: each passes the value on as it is.
+    const Promise<int> start;
+    const auto copies = std::make_shared<std::atomic<int>>(0);
+    const auto make = [copies](int) {
+        Counted made;
+        made.copies = copies;
+        return Promise<Counted>::right(std::move(made));
+    };
+    const Promise<Counted> last = start.flatMap(make).flatMapLeft(keep).flatMapLeft(keep);
+    std::atomic<bool> isWhole = false;
+    std::atomic<bool> isDone = false;
+    last.always([&](const Result<Counted>& result) {
+        isWhole = whole(result);
+        isDone = true;
+    });
+    start.resolveRight(1);
+    ASSERT_TRUE(waitUntil([&] { return isDone.load(); }));
+    EXPECT_TRUE(isWhole);
+    EXPECT_EQ(*copies, 0);
+
+    // A promise kept, or another observer, still reads the whole value after a link has passed it on.
+    for (int round = 0; round < 20; ++round) {
+        const Promise<Counted> shared;
+        std::atomic<int> wholeReads = 0;
+        const auto count = [&](const Result<Counted>& result) { wholeReads += whole(result) ? 1 : 0; };
+        shared.flatMapLeft(keep).always(count);
+        shared.always(count);
+        shared.flatMapLeft(keep).flatMapLeft(keep).always(count);
+        std::jthread resolver([shared] { shared.resolveRight(Counted()); });
+        shared.always(count);
+        ASSERT_TRUE(waitUntil([&] { return wholeReads == 4; }));
+        EXPECT_TRUE(valueOf(shared.flatMapLeft(keep).flatMapLeft(keep).mapResult<bool>(whole)));
+    }
+}
+
 TEST(DispatchQueue, DelayedWorkNeverLeavesEarly)
 {
     using Clock = std::chrono::steady_clock;
