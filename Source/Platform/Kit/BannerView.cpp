@@ -29,7 +29,7 @@ void BannerView::setImage(Image image)
 int BannerView::heightForWidth(int width) const
 {
     return bannerPadding + textHeight(m_text, TextStyle::body, width - 2 * bannerPadding) + Space::single
-           + BannerView::imageSize.height();
+           + imageSize.height();
 }
 
 void BannerView::paintEvent(QPaintEvent*)
@@ -38,7 +38,7 @@ void BannerView::paintEvent(QPaintEvent*)
     const QColor ink = m_textColor.value_or(color(Color::inverse, this));
     fillRounded(painter, rect(), cardRadius, highlighted(color(Color::accent, this)));
 
-    const QRect picture(QPoint(bannerPadding, height() - BannerView::imageSize.height()), BannerView::imageSize);
+    const QRect picture(QPoint(bannerPadding, height() - imageSize.height()), imageSize);
     const QRect inner = rect().adjusted(bannerPadding, bannerPadding, -bannerPadding, -bannerPadding);
     m_image.paint(painter, picture, ink);
     drawText(painter, {inner.topLeft(), QPoint(inner.right(), picture.top() - Space::single)}, m_text, TextStyle::body,

@@ -45,7 +45,6 @@ public:
 private:
     DataCache(QString directory, DataCacheLimits limits);
 
-    [[nodiscard]] QString pathOf(const QString& key) const;
     void dropLeastRecentlyUsed(int folder) const;
 
     QString m_directory;
