@@ -1,6 +1,5 @@
 #include "Profile/ProfileInteractor.h"
 
-#include "Platform/Kit/AvatarView.h"
 #include "Services/Account/AccountPromises.h"
 #include "Services/SocialAccount/SocialAccountMediator.h"
 #include "Services/UrlProvider/UrlProvider.h"
@@ -34,8 +33,7 @@ Promise<UserAccount> ProfileInteractor::fetchAccount() const
 
 Promise<QImage> ProfileInteractor::loadAvatar(const QUrl& url) const
 {
-    constexpr int side = static_cast<int>(kit::AvatarView::Size::large);
-    return m_imageDownloadService->fetchImage(url, PictureBox::of({side, side}));
+    return m_imageDownloadService->fetchImage(url, PictureBox::ofAvatar(kit::AvatarView::Size::large));
 }
 
 auto ProfileInteractor::connectSocialAccount(const std::optional<QString>& uid, OauthServiceProvider service) const

@@ -2,7 +2,6 @@
 
 #include "Platform/Async/PromiseOf.h"
 #include "Platform/Async/WhileAlive.h"
-#include "Platform/Kit/AvatarView.h"
 #include "Services/Account/AccountPromises.h"
 
 namespace quorvex {
@@ -60,8 +59,7 @@ Promise<QString> ConfirmAuxScopeInteractor::fetchCryptogram(const std::vector<Sc
 
 Promise<QImage> ConfirmAuxScopeInteractor::fetchUserAvatarImage(const QUrl& url) const
 {
-    constexpr int side = static_cast<int>(kit::AvatarView::Size::small);
-    return m_imageDownloadService->fetchImage(url, PictureBox::of({side, side}));
+    return m_imageDownloadService->fetchImage(url, PictureBox::ofAvatar(kit::AvatarView::Size::small));
 }
 
 } // namespace quorvex

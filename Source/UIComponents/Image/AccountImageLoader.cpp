@@ -69,8 +69,7 @@ Promise<QImage> AccountImageLoader::fetchSmallImage(const QUrl& url)
 {
     if (!m_service)
         m_service = ImageDownloadServiceFactory::makeService(m_config);
-    constexpr int side = static_cast<int>(kit::AvatarView::Size::small);
-    const PictureBox box = PictureBox::of({side, side});
+    const PictureBox box = PictureBox::ofAvatar(kit::AvatarView::Size::small);
     // A picture smaller than its place is decoded as it is, and only then made as large.
     return m_service->fetchImage(url, box).map([pixels = box.pixels](const QImage& image) {
         return image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -11,6 +11,12 @@ PictureBox PictureBox::of(QSize points, Fit fit)
     return {points * qGuiApp->devicePixelRatio(), fit};
 }
 
+PictureBox PictureBox::ofAvatar(kit::AvatarView::Size size)
+{
+    const int side = static_cast<int>(size);
+    return of({side, side});
+}
+
 QImage decodePicture(QByteArray data, const PictureBox& box)
 {
     // Bitmaps only: a drawing could pull in local files.

@@ -2,6 +2,8 @@
 
 // Turns the bytes of a downloaded picture into a bitmap of the size at which it is shown.
 
+#include "Platform/Kit/AvatarView.h"
+
 #include <QImage>
 
 namespace quorvex {
@@ -22,6 +24,8 @@ struct PictureBox {
 
     /// A box of `points` on the sharpest screen. Main thread only.
     [[nodiscard]] static PictureBox of(QSize points, Fit fit = Fit::fill);
+    /// The box of an avatar of `size`. Main thread only.
+    [[nodiscard]] static PictureBox ofAvatar(kit::AvatarView::Size size);
 };
 
 /// The bitmap in `data`, decoded at the size at which it is shown and never larger than it is. Null if it is no
