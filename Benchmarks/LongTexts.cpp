@@ -47,20 +47,6 @@ QJsonObject showAndResize(const Config& config, const QString& title)
     return {{"shown", shown.paintedAt - shown.answeredAt}, {"resized", resized}};
 }
 
-/// A host of the profile that is only looked at.
-class ProfileWatcher final : public ProfileModuleOutput {
-    void profileModuleDidPressCloseWithAccount(ProfileModuleInput&, const std::optional<UserAccount>&) override {}
-    void profileModuleDidDismissWithAccount(ProfileModuleInput&, const std::optional<UserAccount>&) override {}
-    void profileModuleDidSuccessChangeEmailWithOldEmailWasEmpty(ProfileModuleInput&, bool) override {}
-    void profileModuleDidSuccessChangeName(ProfileModuleInput&) override {}
-    void profileModuleDidSuccessRecoverPassword(ProfileModuleInput&) override {}
-    void profileModuleDidSuccessChangePassword(ProfileModuleInput&) override {}
-    void profileModuleRequestVkAuth(ProfileModuleInput&, const VkAuthRequest&,
-                                    std::function<void(SilentToken)>) override
-    {
-    }
-};
-
 } // namespace
 
 QJsonObject showLongPhone(const Config& config)
@@ -80,10 +66,9 @@ QJsonObject showAccountList(const Config& config)
 
 QJsonObject showProfile(const Config& config)
 {
-    ProfileWatcher watcher;
     QPointer<kit::ViewController> sheet;
     const auto open = [&] {
-        sheet = kit::presentSheet(ProfileAssembly::makeModule({config, given("token")}, &watcher), nullptr);
+        sheet = kit::presentSheet(ProfileAssembly::makeModule({config, given("token")}, nullptr), nullptr);
     };
     // The rows come with the account.
     const Probe::WidgetTest showsRows = [](QWidget* widget) {
