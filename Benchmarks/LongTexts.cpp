@@ -35,16 +35,24 @@ double resizeAndPaint(QWidget* window)
     return median(resizes);
 }
 
+/// Presents the sheet that `make` gives, and times its first paint in which `isShown` holds, from the answer, and then
+/// its paints at new widths.
+QJsonObject showAndResize(const std::function<std::unique_ptr<kit::ViewController>()>& make,
+                          const Probe::WidgetTest& isShown)
+{
+    QPointer<kit::ViewController> sheet;
+    const auto open = [&] { sheet = kit::presentSheet(make(), nullptr); };
+    const Probe::Frame shown = Probe::instance().frameAfter(open, isShown);
+    const double resized = resizeAndPaint(sheet->window());
+    sheet->dismiss();
+    return {{"shown", shown.paintedAt - shown.answeredAt}, {"resized", resized}};
+}
+
 /// The sign-in's first request has been answered with the step that shows the long text under `title`.
 QJsonObject showAndResize(const Config& config, const QString& title)
 {
     AuthorizationCoordinator coordinator(AuthorizationProcessType::Login{}, config);
-    QPointer<kit::ViewController> sheet;
-    const auto open = [&] { sheet = kit::presentSheet(coordinator.makeInitialViewController(), nullptr); };
-    const Probe::Frame shown = Probe::instance().frameAfter(open, showingTitle(title));
-    const double resized = resizeAndPaint(sheet->window());
-    sheet->dismiss();
-    return {{"shown", shown.paintedAt - shown.answeredAt}, {"resized", resized}};
+    return showAndResize([&] { return coordinator.makeInitialViewController(); }, showingTitle(title));
 }
 
 } // namespace
@@ -66,19 +74,12 @@ QJsonObject showAccountList(const Config& config)
 
 QJsonObject showProfile(const Config& config)
 {
-    QPointer<kit::ViewController> sheet;
-    const auto open = [&] {
-        sheet = kit::presentSheet(ProfileAssembly::makeModule({config, given("token")}, nullptr), nullptr);
-    };
     // The rows come with the account.
     const Probe::WidgetTest showsRows = [](QWidget* widget) {
         const auto* list = qobject_cast<QAbstractItemView*>(widget->parentWidget());
         return list && list->model()->rowCount() > 0;
     };
-    const Probe::Frame shown = Probe::instance().frameAfter(open, showsRows);
-    const double resized = resizeAndPaint(sheet->window());
-    sheet->dismiss();
-    return {{"shown", shown.paintedAt - shown.answeredAt}, {"resized", resized}};
+    return showAndResize([&] { return ProfileAssembly::makeModule({config, given("token")}, nullptr); }, showsRows);
 }
 
 } // namespace quorvex::bench
