@@ -25,9 +25,11 @@ public:
     [[nodiscard]] bool isLeft() const { return m_side.index() == 0; }
     [[nodiscard]] bool isRight() const { return m_side.index() == 1; }
 
-    /// Each throws `std::bad_variant_access` when the other side is held.
-    [[nodiscard]] const Left& left() const { return std::get<0>(m_side); }
-    [[nodiscard]] const Right& right() const { return std::get<1>(m_side); }
+    /// Each throws `std::bad_variant_access` when the other side is held. Of an Either about to go, the side is moved.
+    [[nodiscard]] const Left& left() const& { return std::get<0>(m_side); }
+    [[nodiscard]] const Right& right() const& { return std::get<1>(m_side); }
+    [[nodiscard]] Left&& left() && { return std::get<0>(std::move(m_side)); }
+    [[nodiscard]] Right&& right() && { return std::get<1>(std::move(m_side)); }
 
 private:
     std::variant<Left, Right> m_side;

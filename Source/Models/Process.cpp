@@ -135,30 +135,30 @@ void codeJson(JsonCoder& json, ConnectSocialAccountProcess& process)
 // clang-format on
 
 template <ProcessType kind, class Step>
-Process::Process(const ProcessOf<kind, Step>& process)
+Process::Process(ProcessOf<kind, Step> process)
     : m_id{kind, process.id}
-    , m_expireAt(process.expireAt)
+    , m_expireAt(std::move(process.expireAt))
     , m_addToBackStack(process.addToBackStack)
     , m_step(std::visit(
-          []<class Any>(const Any& step) -> std::shared_ptr<const ProcessStep> {
+          []<class Any>(Any&& step) -> std::shared_ptr<const ProcessStep> {
               // A step that `ProcessStep` lacks has already stopped the build, with a message of ours.
-              if constexpr (isAlternative<Any, ProcessStep>)
-                  return std::make_shared<const ProcessStep>(step);
+              if constexpr (isAlternative<std::remove_cvref_t<Any>, ProcessStep>)
+                  return std::make_shared<const ProcessStep>(std::forward<Any>(step));
               else
                   return nullptr;
           },
-          process.step))
+          std::move(process.step)))
 {
 }
 
-template Process::Process(const LoginProcess&);
-template Process::Process(const EnrollmentProcess&);
-template Process::Process(const MigrationProcess&);
-template Process::Process(const PasswordRecoveryProcess&);
-template Process::Process(const ChangeEmailProcess&);
-template Process::Process(const ChangePasswordProcess&);
-template Process::Process(const ChangePhoneProcess&);
-template Process::Process(const ConnectSocialAccountProcess&);
+template Process::Process(LoginProcess);
+template Process::Process(EnrollmentProcess);
+template Process::Process(MigrationProcess);
+template Process::Process(PasswordRecoveryProcess);
+template Process::Process(ChangeEmailProcess);
+template Process::Process(ChangePasswordProcess);
+template Process::Process(ChangePhoneProcess);
+template Process::Process(ConnectSocialAccountProcess);
 
 std::optional<QString> Process::accessToken() const
 {

@@ -108,7 +108,7 @@ void codeJson(JsonCoder& json, ConnectSocialAccountProcess& process);
 class Process {
 public:
     template <ProcessType kind, class Step>
-    Process(const ProcessOf<kind, Step>& process);
+    Process(ProcessOf<kind, Step> process);
 
     [[nodiscard]] const ProcessIdentifier& id() const { return m_id; }
     [[nodiscard]] const QDateTime& expireAt() const { return m_expireAt; }

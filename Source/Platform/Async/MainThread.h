@@ -23,8 +23,8 @@ void deliverOnMain(const Promise<T>& promise, QObject* owner, std::type_identity
 {
     auto outcome = std::make_shared<std::optional<Result<T>>>();
     auto trigger = bindToMain(owner, [outcome, handler = std::move(handler)] { handler(**outcome); });
-    promise.always([outcome, trigger = std::move(trigger)](const Result<T>& result) {
-        outcome->emplace(result);
+    promise.alwaysTaking([outcome, trigger = std::move(trigger)](Result<T>&& result) {
+        outcome->emplace(std::move(result));
         trigger();
     });
 }

@@ -74,42 +74,60 @@ public:
     /// Calls `observer` once with the outcome, also when the promise has settled already.
     void always(Completion<T> observer) const { observe({.read = std::move(observer)}, Thread::any); }
 
+    /// The same for an observer that keeps the outcome: it has it moved in when nobody else can read it, or a copy.
+    void alwaysTaking(std::function<void(Result<T>&&)> observer) const
+    {
+        observe({.take = std::move(observer)}, Thread::any);
+    }
+
     /// Settles `other` as this promise settles.
     void forwardTo(const Promise& other) const { forward(other, Thread::any); }
 
-    /// Replaces the outcome, value or error, by what `transform` makes of it.
+    /// Replaces the outcome, value or error, by what `transform` makes of it. A transform that takes the outcome as
+    /// `Result<T>&&` has it moved in when it is the last to read it, and otherwise a copy; one that takes it as
+    /// `const Result<T>&` reads it in place.
     template <class U, class Transform>
     [[nodiscard]] Promise<U> mapResult(Transform transform) const
     {
         Promise<U> next;
-        always([next, transform = std::move(transform)](const Result<T>& result) {
-            next.settle(transform(result), Thread::same);
-        });
+        observe(link([next, transform = std::move(transform)](auto&& result) {
+                    next.settle(std::invoke(transform, std::forward<decltype(result)>(result)), Thread::same);
+                }),
+                Thread::any);
         return next;
     }
 
-    /// Replaces the value by what `transform` makes of it; an error passes through.
+    /// Replaces the value by what `transform` makes of it; an error passes through. The value is an rvalue when this
+    /// link is the last to read it, so a transform that takes it by value or as `T&&` can move what it keeps.
     template <class Transform, class U = std::remove_cvref_t<std::invoke_result_t<Transform, const T&>>>
     [[nodiscard]] Promise<U> map(Transform transform) const
     {
-        return mapResult<U>([transform = std::move(transform)](const Result<T>& result) -> Result<U> {
-            if (result.isLeft())
-                return result.left();
-            return std::invoke(transform, result.right());
-        });
+        Promise<U> next;
+        observe(link([next, transform = std::move(transform)](auto&& result) {
+                    if (result.isLeft())
+                        next.settle(std::forward<decltype(result)>(result).left(), Thread::same);
+                    else
+                        next.settle(std::invoke(transform, std::forward<decltype(result)>(result).right()),
+                                    Thread::same);
+                }),
+                Thread::any);
+        return next;
     }
 
-    /// Continues with the promise that `transform` makes of the value; an error passes through.
+    /// Continues with the promise that `transform` makes of the value; an error passes through. The value is passed as
+    /// `map` passes it.
     template <class Transform, class Next = std::invoke_result_t<Transform, const T&>>
     [[nodiscard]] Next flatMap(Transform transform) const
     {
         Next next;
-        always([next, transform = std::move(transform)](const Result<T>& result) {
-            if (result.isLeft())
-                next.settle(result.left(), Thread::same);
-            else
-                transform(result.right()).forward(next, Thread::same);
-        });
+        observe(
+            link([next, transform = std::move(transform)](auto&& result) {
+                if (result.isLeft())
+                    next.settle(std::forward<decltype(result)>(result).left(), Thread::same);
+                else
+                    std::invoke(transform, std::forward<decltype(result)>(result).right()).forward(next, Thread::same);
+            }),
+            Thread::any);
         return next;
     }
 
@@ -134,12 +152,19 @@ private:
 
     using Thread = detail::ObserverThread;
 
-    /// One who waits for the outcome: one who reads it, or a link of a chain that passes it on, and may have it to
-    /// keep once nobody else can read it.
+    /// One who waits for the outcome: one who reads it, one who keeps it, or a link of a chain that does either:
+    /// it keeps the outcome once nobody else can read it, and otherwise reads it in place.
     struct Observer {
         Completion<T> read;
         std::function<void(Result<T>&&)> take;
     };
+
+    /// The observer of a link, `pass` called with a `const Result<T>&` or a `Result<T>&&`.
+    template <class Pass>
+    static Observer link(Pass pass)
+    {
+        return {.read = pass, .take = std::move(pass)};
+    }
 
     struct State {
         std::mutex mutex;
@@ -190,10 +215,10 @@ private:
             return;
         m_state->readers.fetch_add(1, std::memory_order_relaxed);
         auto work = [state = m_state, call = std::move(observer)] {
-            if (call.read)
-                call.read(*state->result);
-            else if (isLastReader(*state))
+            if (call.take && isLastReader(*state))
                 call.take(std::move(*state->result));
+            else if (call.read)
+                call.read(*state->result);
             else
                 call.take(Result<T>(*state->result));
             state->readers.fetch_sub(1, std::memory_order_acq_rel);

@@ -11,10 +11,10 @@ namespace quorvex {
 template <class Owner, class Work>
 auto whileAlive(std::weak_ptr<Owner> owner, Work work)
 {
-    return [owner = std::move(owner), work = std::move(work)](const auto& value) {
-        using Next = decltype(work(std::declval<Owner&>(), value));
+    return [owner = std::move(owner), work = std::move(work)](auto&& value) {
+        using Next = decltype(work(std::declval<Owner&>(), std::forward<decltype(value)>(value)));
         const std::shared_ptr<Owner> living = owner.lock();
-        return living ? work(*living, value) : Next::canceling();
+        return living ? work(*living, std::forward<decltype(value)>(value)) : Next::canceling();
     };
 }
 

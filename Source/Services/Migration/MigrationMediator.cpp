@@ -31,9 +31,9 @@ private:
         return keptAliveUntil(MigrationMediator::advance(std::move(request)));
     }
 
-    Step skipStepsIfPossible(const MigrationProcess& process, int answered) const override
+    Step skipStepsIfPossible(MigrationProcess process, int answered) const override
     {
-        return keptAliveUntil(MigrationMediator::skipStepsIfPossible(process, answered));
+        return keptAliveUntil(MigrationMediator::skipStepsIfPossible(std::move(process), answered));
     }
 
     /// A step, the caller's or an automatic one, runs to its end even if the caller lets go of the mediator.

@@ -30,12 +30,12 @@ Promise<Started<ProcessValue>> ClientMediator<ProcessValue>::start(Request reque
     const auto sendStart = [request](const ClientMediator& self, const QString& authorization) {
         return self.m_service->start(request(authorization));
     };
-    const auto profileAndSkip = [eventType](const ClientMediator& self, const Started<ProcessValue>& started) {
+    const auto profileAndSkip = [eventType](const ClientMediator& self, Started<ProcessValue> started) {
         std::optional<QString> sessionId = started.profiledSessionId;
         if (sessionId)
             sessionId = self.m_sessionProfiler->profileApp(eventType, std::nullopt, *sessionId);
-        return self.skipStepsIfPossible(started.process, 0).map([sessionId](const ProcessValue& process) {
-            return Started<ProcessValue>{process, sessionId};
+        return self.skipStepsIfPossible(std::move(started.process), 0).map([sessionId](ProcessValue process) {
+            return Started<ProcessValue>{std::move(process), sessionId};
         });
     };
     return m_authorizationService->getAuthorization()
@@ -46,8 +46,8 @@ Promise<Started<ProcessValue>> ClientMediator<ProcessValue>::start(Request reque
 template <class ProcessValue>
 Promise<ProcessValue> ClientMediator<ProcessValue>::advance(Request request) const
 {
-    const auto skip = [](const ClientMediator& self, const ProcessValue& process) {
-        return self.skipStepsIfPossible(process, 0);
+    const auto skip = [](const ClientMediator& self, ProcessValue process) {
+        return self.skipStepsIfPossible(std::move(process), 0);
     };
     return send(std::move(request)).flatMap(whileAlive(this->weak_from_this(), skip));
 }
@@ -68,17 +68,17 @@ auto ClientMediator<ProcessValue>::sending(Request request) const -> AutomaticSt
 }
 
 template <class ProcessValue>
-Promise<ProcessValue> ClientMediator<ProcessValue>::skipStepsIfPossible(const ProcessValue& process, int answered) const
+Promise<ProcessValue> ClientMediator<ProcessValue>::skipStepsIfPossible(ProcessValue process, int answered) const
 {
     const AutomaticStep answer = automaticStep(process);
     if (!answer)
-        return Promise<ProcessValue>::right(process);
+        return Promise<ProcessValue>::right(std::move(process));
     if (answered == maximumAutomaticSteps)
         return Promise<ProcessValue>::left(DefaultError{});
     if (!chainsAutomaticSteps())
         return answer();
-    const auto skipFurther = [answered](const ClientMediator& self, const ProcessValue& next) {
-        return self.skipStepsIfPossible(next, answered + 1);
+    const auto skipFurther = [answered](const ClientMediator& self, ProcessValue next) {
+        return self.skipStepsIfPossible(std::move(next), answered + 1);
     };
     return answer().flatMap(whileAlive(this->weak_from_this(), skipFurther));
 }

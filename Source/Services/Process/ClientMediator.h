@@ -53,7 +53,7 @@ protected:
     [[nodiscard]] Promise<ProcessValue> send(Request request) const;
 
     /// Answers the steps that need no user, of which the operation has `answered` some already.
-    [[nodiscard]] virtual Promise<ProcessValue> skipStepsIfPossible(const ProcessValue& process, int answered) const;
+    [[nodiscard]] virtual Promise<ProcessValue> skipStepsIfPossible(ProcessValue process, int answered) const;
 
     /// The automatic step that sends `request`.
     [[nodiscard]] AutomaticStep sending(Request request) const;

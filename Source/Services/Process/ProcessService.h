@@ -19,8 +19,8 @@ public:
     /// The session id in the result is the service's own, not profiled yet.
     [[nodiscard]] Promise<Started<ProcessValue>> start(const rest::ApiMethod& method) const
     {
-        return sendWithRetry<StartAnswer<ProcessValue>>(m_session, method).map([](const auto& answer) {
-            return Started<ProcessValue>{answer.process, answer.tmxSessionId};
+        return sendWithRetry<StartAnswer<ProcessValue>>(m_session, method).map([](StartAnswer<ProcessValue> answer) {
+            return Started<ProcessValue>{std::move(answer.process), std::move(answer.tmxSessionId)};
         });
     }
 

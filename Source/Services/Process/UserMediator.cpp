@@ -19,11 +19,11 @@ template <class ProcessValue>
 Promise<ProcessValue> UserMediator<ProcessValue>::start(const rest::ApiMethod& method,
                                                         const std::optional<QString>& uid) const
 {
-    return m_service->start(method).map([weak = this->weak_from_this(), uid](const Started<ProcessValue>& started) {
+    return m_service->start(method).map([weak = this->weak_from_this(), uid](Started<ProcessValue> started) {
         if (const auto self = weak.lock(); self && started.profiledSessionId)
             self->m_sessionProfiler->profileApp(SessionProfiler::EventType::accountChange, uid,
                                                 *started.profiledSessionId);
-        return started.process;
+        return std::move(started.process);
     });
 }
 

@@ -9,15 +9,15 @@ namespace {
 template <class ProcessValue>
 ProcessInteractor::Start startOfAnyKind(const Promise<Started<ProcessValue>>& start)
 {
-    return start.map([](const Started<ProcessValue>& started) {
-        return Started<Process>{started.process, started.profiledSessionId};
+    return start.map([](Started<ProcessValue> started) {
+        return Started<Process>{std::move(started.process), std::move(started.profiledSessionId)};
     });
 }
 
 template <class ProcessValue>
 ProcessInteractor::Start startOfAnyKind(const Promise<ProcessValue>& start)
 {
-    return start.map([](const ProcessValue& process) { return Started<Process>{process, std::nullopt}; });
+    return start.map([](ProcessValue process) { return Started<Process>{std::move(process), std::nullopt}; });
 }
 
 } // namespace

@@ -45,7 +45,7 @@ constexpr bool hasOperation =
 template <class ProcessValue>
 Promise<Process> ofAnyKind(const Promise<ProcessValue>& step)
 {
-    return step.map([](const ProcessValue& process) { return Process(process); });
+    return step.map([](ProcessValue process) { return Process(std::move(process)); });
 }
 
 } // namespace
