@@ -83,8 +83,8 @@ public:
     /// Settles `other` as this promise settles.
     void forwardTo(const Promise& other) const { forward(other, Thread::any); }
 
-    /// Replaces the outcome, value or error, by what `transform` makes of it. A transform that takes the outcome as
-    /// `Result<T>&&` has it moved in when it is the last to read it, and otherwise a copy; one that takes it as
+    /// Replaces the outcome, value or error, by what `transform` makes of it. A transform that takes the outcome by
+    /// value has it moved in when this link is the last to read it, and otherwise a copy; one that takes it as
     /// `const Result<T>&` reads it in place.
     template <class U, class Transform>
     [[nodiscard]] Promise<U> mapResult(Transform transform) const

@@ -121,7 +121,11 @@ TEST(Promise, AChainMovesItsValueAlongOnlyWhereNobodyElseCanReadIt)
         made.copies = copies;
         return Promise<Counted>::right(std::move(made));
     };
-    const Promise<Counted> last = start.flatMap(make).flatMapLeft(keep).flatMapLeft(keep);
+    const auto pass = [](Counted value) { return value; };
+    const auto passLater = [](Counted value) { return Promise<Counted>::right(std::move(value)); };
+    const auto passResult = [](Result<Counted> result) { return result; };
+    const Promise<Counted> last =
+        start.flatMap(make).flatMapLeft(keep).map(pass).flatMap(passLater).mapResult<Counted>(passResult);
     std::atomic<bool> isWhole = false;
     std::atomic<bool> isDone = false;
     last.always([&](const Result<Counted>& result) {
@@ -141,9 +145,10 @@ TEST(Promise, AChainMovesItsValueAlongOnlyWhereNobodyElseCanReadIt)
         shared.flatMapLeft(keep).always(count);
         shared.always(count);
         shared.flatMapLeft(keep).flatMapLeft(keep).always(count);
+        shared.map(pass).flatMap(passLater).always(count);
         std::jthread resolver([shared] { shared.resolveRight(Counted()); });
         shared.always(count);
-        ASSERT_TRUE(waitUntil([&] { return wholeReads == 4; }));
+        ASSERT_TRUE(waitUntil([&] { return wholeReads == 5; }));
         EXPECT_TRUE(valueOf(shared.flatMapLeft(keep).flatMapLeft(keep).mapResult<bool>(whole)));
     }
 }
