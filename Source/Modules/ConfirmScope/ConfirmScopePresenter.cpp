@@ -8,14 +8,14 @@ ConfirmScopePresenter::ConfirmScopePresenter(ConfirmScopeViewInput& view, const 
                                              ProcessModuleOutput* moduleOutput)
     : ProcessPresenter(view, inputData.step, moduleOutput)
     , m_view(view)
-    , m_applicationInfo(inputData.applicationInfo)
+    , m_viewModel{.header = ConfirmScopeTexts::applicationTitle.format(inputData.applicationInfo.title),
+                  .lines = makeBodyTitles(inputData.applicationInfo.scopes)}
 {
 }
 
 void ConfirmScopePresenter::setupView()
 {
-    m_view.setConfirmScopeViewModel({.header = ConfirmScopeTexts::applicationTitle.format(m_applicationInfo.title),
-                                     .lines = makeBodyTitles(m_applicationInfo.scopes)});
+    m_view.setConfirmScopeViewModel(m_viewModel);
 }
 
 void ConfirmScopePresenter::allowButtonDidPress()

@@ -17,7 +17,8 @@ public:
 
 private:
     ConfirmScopeViewInput& m_view;
-    ApplicationInfo m_applicationInfo;
+    /// Made at once from the rights asked for, which are not kept.
+    ConfirmScopeViewModel m_viewModel;
 };
 
 } // namespace quorvex

@@ -60,6 +60,8 @@ public:
     template <class Measure>
     int at(int width, const Measure& measure)
     {
+        if (m_count > 0 && m_heights.front().width == width)
+            return m_heights.front().height; // As it mostly is: a long list asks each of its rows at one width.
         Height* const known = std::ranges::find(begin(), end(), width, &Height::width);
         const bool isKnown = known != end();
         const Height found = isKnown ? *known : Height{width, measure(width)};
