@@ -98,20 +98,15 @@ public:
     }
 
     /// Replaces the value by what `transform` makes of it; an error passes through. The value is an rvalue when this
-    /// link is the last to read it, so a transform that takes it by value or as `T&&` can move what it keeps.
+    /// link is the last to read it, so a transform that takes it by value can move what it keeps.
     template <class Transform, class U = std::remove_cvref_t<std::invoke_result_t<Transform, const T&>>>
     [[nodiscard]] Promise<U> map(Transform transform) const
     {
-        Promise<U> next;
-        observe(link([next, transform = std::move(transform)](auto&& result) {
-                    if (result.isLeft())
-                        next.settle(std::forward<decltype(result)>(result).left(), Thread::same);
-                    else
-                        next.settle(std::invoke(transform, std::forward<decltype(result)>(result).right()),
-                                    Thread::same);
-                }),
-                Thread::any);
-        return next;
+        return mapResult<U>([transform = std::move(transform)](auto&& result) -> Result<U> {
+            if (result.isLeft())
+                return std::forward<decltype(result)>(result).left();
+            return std::invoke(transform, std::forward<decltype(result)>(result).right());
+        });
     }
 
     /// Continues with the promise that `transform` makes of the value; an error passes through. The value is passed as
@@ -135,13 +130,12 @@ public:
     [[nodiscard]] Promise flatMapLeft(std::function<Promise(const Error&)> recover) const
     {
         Promise next;
-        observe({.take =
-                     [next, recover = std::move(recover)](Result<T>&& result) {
-                         if (result.isLeft())
-                             recover(result.left()).forward(next, Thread::same);
-                         else
-                             next.settle(std::move(result), Thread::same);
-                     }},
+        observe(link([next, recover = std::move(recover)](auto&& result) {
+                    if (result.isLeft())
+                        recover(result.left()).forward(next, Thread::same);
+                    else
+                        next.settle(std::forward<decltype(result)>(result), Thread::same);
+                }),
                 Thread::any);
         return next;
     }
