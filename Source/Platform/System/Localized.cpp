@@ -38,22 +38,37 @@ QString Localized::format(const QStringList& arguments) const
 
 QString fillPlaceholders(const QString& pattern, const QStringList& arguments)
 {
-    // Found in place rather than split: a consent fills one pattern for each of thousands of rights.
-    static const QString placeholder = QStringLiteral("%@");
-    qsizetype length = pattern.size();
+    return PlaceholderPattern(pattern).filled(arguments);
+}
+
+namespace {
+
+const QString placeholder = QStringLiteral("%@");
+
+} // namespace
+
+PlaceholderPattern::PlaceholderPattern(QString pattern)
+    : m_pattern(std::move(pattern))
+{
+    for (qsizetype at = m_pattern.indexOf(placeholder); at >= 0; at = m_pattern.indexOf(placeholder, at + 2))
+        m_placeholders.append(at);
+}
+
+QString PlaceholderPattern::filled(const QStringList& arguments) const
+{
+    qsizetype length = m_pattern.size();
     for (const QString& argument : arguments)
         length += argument.size();
     QString filled;
     filled.reserve(length); // Enough where each argument fills one placeholder, as it mostly does.
     qsizetype from = 0;
-    qsizetype used = 0;
-    for (qsizetype at = pattern.indexOf(placeholder); at >= 0; at = pattern.indexOf(placeholder, from)) {
-        filled += QStringView(pattern).sliced(from, at - from);
+    for (qsizetype used = 0; used < m_placeholders.size(); ++used) {
+        const qsizetype at = m_placeholders[used];
+        filled += QStringView(m_pattern).sliced(from, at - from);
         filled += used < arguments.size() ? arguments[used] : placeholder;
-        ++used;
         from = at + placeholder.size();
     }
-    filled += QStringView(pattern).sliced(from);
+    filled += QStringView(m_pattern).sliced(from);
     return filled;
 }
 

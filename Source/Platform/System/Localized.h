@@ -32,4 +32,17 @@ struct Localized {
 /// a placeholder without an argument stays as it is.
 [[nodiscard]] QString fillPlaceholders(const QString& pattern, const QStringList& arguments);
 
+/// A pattern whose placeholders are found once, for filling it as `fillPlaceholders` does many times over: a consent
+/// fills one for each of thousands of rights.
+class PlaceholderPattern {
+public:
+    explicit PlaceholderPattern(QString pattern);
+
+    [[nodiscard]] QString filled(const QStringList& arguments) const;
+
+private:
+    QString m_pattern;
+    QList<qsizetype> m_placeholders; ///< Where each "%@" begins.
+};
+
 } // namespace quorvex
