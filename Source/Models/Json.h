@@ -4,6 +4,7 @@
 // serves for both reading and writing.
 
 #include "Models/DateParser.h"
+#include "Models/JsonTree.h"
 
 #include <Quorvex/Error.h>
 #include <Quorvex/OauthServiceProvider.h>
@@ -66,27 +67,24 @@ void readUnder(const Key& key, Read&& read)
     }
 }
 
-/// The top-level object of `text`, if it is JSON and has one.
-[[nodiscard]] std::optional<QJsonObject> parseJsonObject(const QByteArray& text);
-
-/// Throws `JsonError` unless `json` is of `type`.
-void expectJsonType(const QJsonValue& json, QJsonValue::Type type);
+/// Throws `JsonError` unless `json` is of `kind`.
+void expectJsonType(const JsonNode& json, JsonNode::Kind kind);
 
 // Each `readJson` throws `JsonError` (or, for a date, `DateParserError`) rather than fall back on a default.
-void readJson(const QJsonValue& json, bool& value);
-void readJson(const QJsonValue& json, qint64& value);
-void readJson(const QJsonValue& json, quint64& value);
-void readJson(const QJsonValue& json, QString& value);
-void readJson(const QJsonValue& json, QUrl& value);
-void readJson(const QJsonValue& json, QDateTime& value);
-void readJson(const QJsonValue& json, QJsonObject& value);
-void readJson(const QJsonValue& json, OauthServiceProvider& value);
+void readJson(const JsonNode& json, bool& value);
+void readJson(const JsonNode& json, qint64& value);
+void readJson(const JsonNode& json, quint64& value);
+void readJson(const JsonNode& json, QString& value);
+void readJson(const JsonNode& json, QUrl& value);
+void readJson(const JsonNode& json, QDateTime& value);
+void readJson(const JsonNode& json, QJsonObject& value);
+void readJson(const JsonNode& json, OauthServiceProvider& value);
 template <class T>
-void readJson(const QJsonValue& json, std::optional<T>& value);
+void readJson(const JsonNode& json, std::optional<T>& value);
 template <class T>
-void readJson(const QJsonValue& json, std::vector<T>& values);
+void readJson(const JsonNode& json, std::vector<T>& values);
 template <class T>
-void readJson(const QJsonValue& json, T& value);
+void readJson(const JsonNode& json, T& value);
 
 inline QJsonValue writeJson(bool value)
 {
@@ -129,7 +127,7 @@ auto catchingJsonErrors(Read&& read) -> Result<decltype(read())>
 
 /// The value, or the error that `readJson` would throw.
 template <class T>
-Result<T> readJsonResult(const QJsonValue& json)
+Result<T> readJsonResult(const JsonNode& json)
 {
     return catchingJsonErrors([&] {
         T value{};
@@ -138,9 +136,16 @@ Result<T> readJsonResult(const QJsonValue& json)
     });
 }
 
+/// The same for a value that Qt holds.
+template <class T>
+Result<T> readJsonResult(const QJsonValue& json)
+{
+    return readJsonResult<T>(JsonTree::of(json).root());
+}
+
 /// The value, or nothing where `readJson` would throw.
 template <class T>
-std::optional<T> tryReadJson(const QJsonValue& json)
+std::optional<T> tryReadJson(const JsonNode& json)
 {
     try {
         T value{};
@@ -151,6 +156,13 @@ std::optional<T> tryReadJson(const QJsonValue& json)
     } catch (JsonError) {
         return std::nullopt;
     }
+}
+
+/// The same for a value that Qt holds.
+template <class T>
+std::optional<T> tryReadJson(const QJsonValue& json)
+{
+    return tryReadJson<T>(JsonTree::of(json).root());
 }
 
 class JsonCoder;
@@ -177,10 +189,13 @@ public:
     /// A coder that writes.
     JsonCoder() = default;
     /// A coder that reads. Throws unless `json` is an object.
-    explicit JsonCoder(const QJsonValue& json);
+    explicit JsonCoder(const JsonNode& json);
 
     [[nodiscard]] bool isReading() const { return m_isReading; }
+    /// What has been written.
     [[nodiscard]] const QJsonObject& object() const { return m_object; }
+    /// What is read under `key`: absent when writing.
+    [[nodiscard]] JsonNode at(const char* key) const { return m_read.member(QLatin1String(key)); }
 
     /// The key is required unless the member is optional; then a missing key and null both mean absent, and an absent
     /// member is left out.
@@ -199,8 +214,8 @@ public:
     {
         if (m_isReading) {
             // An absent member is the common case, and throwing would be its cost.
-            const QJsonValue json = at(key);
-            member = json.isUndefined() || json.isNull() ? std::nullopt : tryReadJson<T>(json);
+            const JsonNode json = at(key);
+            member = json.isAbsent() || json.isNull() ? std::nullopt : tryReadJson<T>(json);
         } else
             (*this)(key, member);
     }
@@ -211,12 +226,11 @@ public:
     {
         if (!m_isReading)
             return (*this)(key, elements);
-        const QJsonValue array = at(key);
-        readUnder(key, [&] { expectJsonType(array, QJsonValue::Array); });
-        // Read through a const array: a mutable one would copy itself whole, as the object above it shares it.
-        const QJsonArray items = array.toArray();
+        const JsonNode array = at(key);
+        readUnder(key, [&] { expectJsonType(array, JsonNode::Kind::array); });
+        const JsonNode::Elements items = array.elements();
         elements.reserve(elements.size() + static_cast<size_t>(items.size()));
-        for (const QJsonValue json : items) {
+        for (const JsonNode json : items) {
             if (auto element = tryReadJson<T>(json))
                 elements.push_back(std::move(*element));
         }
@@ -235,8 +249,6 @@ public:
     }
 
 private:
-    [[nodiscard]] QJsonValue at(const char* key) const { return m_object.value(QLatin1String(key)); }
-
     template <class Variant, class Case>
     bool codeCase(const char* key, const QString& tag, Variant& value, When<Case> row)
     {
@@ -251,6 +263,7 @@ private:
     }
 
     QJsonObject m_object;
+    JsonNode m_read;
     bool m_isReading = false;
 };
 
@@ -262,30 +275,31 @@ concept HasJsonKeys = requires(JsonCoder& json, T& value)
 };
 
 template <class T>
-void readJson(const QJsonValue& json, std::optional<T>& value)
+void readJson(const JsonNode& json, std::optional<T>& value)
 {
-    if (!json.isUndefined() && !json.isNull())
+    if (!json.isAbsent() && !json.isNull())
         readJson(json, value.emplace());
 }
 
 template <class T>
-void readJson(const QJsonValue& json, std::vector<T>& values)
+void readJson(const JsonNode& json, std::vector<T>& values)
 {
-    expectJsonType(json, QJsonValue::Array);
-    const QJsonArray array = json.toArray();
+    expectJsonType(json, JsonNode::Kind::array);
+    const JsonNode::Elements array = json.elements();
     values.reserve(values.size() + static_cast<size_t>(array.size()));
-    for (qsizetype index = 0; index < array.size(); ++index)
-        readUnder(index, [&] { readJson(array[index], values.emplace_back()); });
+    qsizetype index = 0;
+    for (const JsonNode element : array)
+        readUnder(index++, [&] { readJson(element, values.emplace_back()); });
 }
 
 template <class T>
-void readJson(const QJsonValue& json, T& value)
+void readJson(const JsonNode& json, T& value)
 {
     if constexpr (HasJsonKeys<T>) {
         JsonCoder coder(json);
         codeJson(coder, value);
     } else {
-        expectJsonType(json, QJsonValue::String);
+        expectJsonType(json, JsonNode::Kind::string);
         const std::optional<T> known = fromRawValue<T>(json.toString());
         if (!known)
             throw JsonError::dataCorrupted;
