@@ -7,15 +7,17 @@ namespace quorvex {
 void AccountListViewController::setItems(std::vector<AccountGroup> groups)
 {
     m_accountIcon = kit::image(QStringLiteral("ic_contact_l"));
+    m_groups = std::move(groups);
     std::vector<kit::ListSection> sections;
-    for (AccountGroup& group : groups) {
+    for (size_t index = 0; index < m_groups.size(); ++index) {
+        const AccountGroup& group = m_groups[index];
         // Only accounts stand under a header, which an untitled group of them keeps empty.
         const bool hasHeader = !group.items.empty() && std::holds_alternative<AccountViewModel>(group.items.front());
-        kit::ListSection& section = sections.emplace_back(
-            kit::ListSection{.title = hasHeader ? group.title : QString(), .hasHeader = hasHeader});
-        section.rows.reserve(group.items.size());
-        for (AccountListItemType& item : group.items)
-            section.rows.push_back(std::visit([this](auto& kind) { return this->makeRow(kind); }, item));
+        // A list of thousands of accounts makes only the rows that come into sight.
+        sections.push_back({.title = hasHeader ? group.title : QString(),
+                            .rowsMadeLater = static_cast<int>(group.items.size()),
+                            .makeRow = [this, index](int row) { return makeRow(index, row); },
+                            .hasHeader = hasHeader});
     }
     m_list->setSections(std::move(sections));
 }
@@ -38,18 +40,23 @@ void AccountListViewController::prepareView()
     setFocusedControl(m_list);
 }
 
-kit::ListRow AccountListViewController::makeRow(AccountViewModel& item)
+kit::ListRow AccountListViewController::makeRow(size_t group, int row)
 {
-    const auto didPress = item.account.needsMigration() ? &AccountListPresenter::didPressNeedUpdateAccount
-                                                        : &AccountListPresenter::didPressActiveAccount;
-    kit::ListRow row{.identifier = item.account.uid,
-                     .title = item.account.title,
-                     .subtitle = std::move(item.subtitle),
-                     .icon = m_accountIcon,
-                     .onPress = std::bind_front(didPress, m_output.get(), item.account.uid)};
-    // The row keeps the account, which a list of thousands would otherwise copy.
-    row.onDisplay = [this, account = std::move(item.account)] { m_output->willDisplayAccount(account); };
-    return row;
+    return std::visit([this](const auto& kind) { return this->makeRow(kind); },
+                      m_groups.at(group).items.at(static_cast<size_t>(row)));
+}
+
+kit::ListRow AccountListViewController::makeRow(const AccountViewModel& item)
+{
+    const UnauthorizedAccount& account = item.account;
+    const auto didPress = account.needsMigration() ? &AccountListPresenter::didPressNeedUpdateAccount
+                                                   : &AccountListPresenter::didPressActiveAccount;
+    return {.identifier = account.uid,
+            .title = account.title,
+            .subtitle = item.subtitle,
+            .icon = m_accountIcon,
+            .onPress = std::bind_front(didPress, m_output.get(), account.uid),
+            .onDisplay = [this, account] { m_output->willDisplayAccount(account); }};
 }
 
 kit::ListRow AccountListViewController::makeRow(CreateAccountItem)

@@ -19,10 +19,13 @@ private:
     void prepareView() override;
     void viewDidLoad() override { m_output->setupView(); }
 
-    kit::ListRow makeRow(AccountViewModel& item);
+    /// The row of the `row`th item of the `group`th group.
+    kit::ListRow makeRow(size_t group, int row);
+    kit::ListRow makeRow(const AccountViewModel& item);
     kit::ListRow makeRow(CreateAccountItem);
     static kit::ListRow makeRow(CorporateBankingItem);
 
+    std::vector<AccountGroup> m_groups;
     kit::ListView* m_list = nullptr;
     kit::Image m_accountIcon; ///< Looked up once for all the accounts' rows.
 };

@@ -40,6 +40,11 @@ struct ListSection {
     QString title;
     QString identifier;
     std::vector<ListRow> rows;
+    /// Rows that are made only when the list first needs them, after `rows`: `makeRow` makes each of `rowsMadeLater`
+    /// by its place among them. A long list so costs only the rows that come into sight; one not yet made passes for as
+    /// high as the first of them.
+    int rowsMadeLater = 0;
+    std::function<ListRow(int index)> makeRow;
     /// Keeps a header's room above the rows even without a title.
     bool hasHeader = false;
 };

@@ -34,16 +34,18 @@ public:
     {
         beginResetModel();
         clear();
-        size_t count = 0;
-        for (const ListSection& section : sections)
-            count += section.rows.size() + 1;
-        items.reserve(count);
         for (ListSection& section : sections) {
             if (section.hasHeader || !section.title.isEmpty())
-                items.emplace_back(ListRow{.identifier = section.identifier, .title = section.title},
-                                   RowLayout(RowLayout::Kind::header));
+                items.push_back(
+                    std::make_unique<Item>(ListRow{.identifier = section.identifier, .title = section.title},
+                                           RowLayout(RowLayout::Kind::header)));
             for (ListRow& row : section.rows)
-                items.emplace_back(std::move(row));
+                items.push_back(std::make_unique<Item>(std::move(row)));
+            if (section.rowsMadeLater > 0 && section.makeRow) {
+                const int begin = count();
+                items.resize(items.size() + static_cast<size_t>(section.rowsMadeLater));
+                sources.push_back({begin, count(), std::move(section.makeRow)});
+            }
         }
         endResetModel();
     }
@@ -61,15 +63,34 @@ public:
 
     [[nodiscard]] int count() const { return static_cast<int>(items.size() + paragraphs.size()); }
 
-    [[nodiscard]] Entry at(int index)
+    [[nodiscard]] Entry at(int index) const
     {
         if (!paragraphs.empty())
             return {noRow, paragraphs.at(index)};
-        Item& item = items.at(index);
+        Item& item = made(index);
         return {item.row, item.layout};
     }
 
-    [[nodiscard]] const ListRow& rowAt(int index) const { return paragraphs.empty() ? items.at(index).row : noRow; }
+    /// The height at `width` of the row at `index`, which it needs not be made for.
+    [[nodiscard]] int height(int index, int width) const
+    {
+        if (paragraphs.empty() && !items.at(index))
+            return at(sourceOf(index).begin).height(width);
+        return at(index).height(width);
+    }
+
+    [[nodiscard]] const ListRow& rowAt(int index) const { return at(index).row; }
+
+    /// Rows in the order of the list, made or not; a header counts as a row.
+    [[nodiscard]] int madeRowCount() const { return static_cast<int>(items.size()); }
+    [[nodiscard]] Item* madeItem(int index) { return items.at(index).get(); }
+
+    [[nodiscard]] bool isAnyPressable() const
+    {
+        const auto isPressable = [](const std::unique_ptr<Item>& item) { return item && item->row.onPress; };
+        return std::ranges::any_of(items, isPressable)
+               || std::ranges::any_of(sources, [&](const Source& source) { return bool(rowAt(source.begin).onPress); });
+    }
 
     [[nodiscard]] int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : count(); }
 
@@ -94,15 +115,40 @@ public:
         return texts.join(u'\n');
     }
 
-    std::vector<Item> items;
-    std::vector<RowLayout> paragraphs;
-
 private:
+    /// Rows of a section that are made when first needed, at the places [begin, end) of the list.
+    struct Source {
+        int begin;
+        int end;
+        std::function<ListRow(int)> make;
+    };
+
     void clear()
     {
         items.clear();
+        sources.clear();
         paragraphs.clear();
     }
+
+    [[nodiscard]] const Source& sourceOf(int index) const
+    {
+        return *std::ranges::find_if(sources, [&](const Source& source) { return index < source.end; });
+    }
+
+    Item& made(int index) const
+    {
+        std::unique_ptr<Item>& item = items.at(index);
+        if (!item) {
+            const Source& source = sourceOf(index);
+            item = std::make_unique<Item>(source.make(index - source.begin));
+        }
+        return *item;
+    }
+
+    /// Null where a row is still to be made; so a reader, asking for a row, may make it.
+    mutable std::vector<std::unique_ptr<Item>> items;
+    std::vector<Source> sources;
+    mutable std::vector<RowLayout> paragraphs;
 
     /// What a paragraph passes for its row: nothing to press, show or name.
     inline static const ListRow noRow;
@@ -118,7 +164,7 @@ public:
 
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
-        return {m_list->width(), m_list->m_model->at(index.row()).height(m_list->width())};
+        return {m_list->width(), m_list->m_model->height(index.row(), m_list->width())};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -179,25 +225,23 @@ void ListView::didReset()
 {
     m_rowsInView = {};
     m_heights.clear();
-    const bool isPressable =
-        std::ranges::any_of(m_model->items, [](const Model::Item& item) { return bool(item.row.onPress); });
-    setFocusPolicy(isPressable ? Qt::TabFocus : Qt::NoFocus);
+    setFocusPolicy(m_model->isAnyPressable() ? Qt::TabFocus : Qt::NoFocus);
     updateGeometry();
 }
 
 void ListView::updateRow(const QString& identifier, const std::function<void(ListRow&)>& change)
 {
-    const auto item = std::ranges::find_if(m_model->items, [&](const Model::Item& candidate) {
-        return candidate.layout.kind() == RowLayout::Kind::row && candidate.row.identifier == identifier;
-    });
-    if (item == m_model->items.end())
-        return;
-    const int oldHeight = item->layout.height(item->row, width());
-    change(item->row);
-    item->layout.forget();
-    if (item->layout.height(item->row, width()) != oldHeight)
-        didChangeHeights();
-    update(m_model->index(static_cast<int>(item - m_model->items.begin())));
+    for (int index = 0; index < m_model->madeRowCount(); ++index) {
+        Model::Item* item = m_model->madeItem(index);
+        if (!item || item->layout.kind() != RowLayout::Kind::row || item->row.identifier != identifier)
+            continue;
+        const int oldHeight = item->layout.height(item->row, width());
+        change(item->row);
+        item->layout.forget();
+        if (item->layout.height(item->row, width()) != oldHeight)
+            didChangeHeights();
+        return update(m_model->index(index));
+    }
 }
 
 int ListView::heightForWidth(int width) const
@@ -205,7 +249,7 @@ int ListView::heightForWidth(int width) const
     return m_heights.at(width, [this](int wanted) {
         int height = 0;
         for (int row = 0; row < m_model->count(); ++row)
-            height += m_model->at(row).height(wanted);
+            height += m_model->height(row, wanted);
         return height;
     });
 }

@@ -20,7 +20,8 @@ public:
     void setRows(std::vector<ListRow> rows);
     /// Plain texts in place of rows, one under the other and `spacing` apart, as labels in a stack would show them.
     void setParagraphs(const QStringList& texts, int spacing);
-    /// Changes the first row with that identifier in place, if there is one.
+    /// Changes the first row with that identifier in place, if there is one. A row not yet made is left to be made as
+    /// its section's `makeRow` gives it.
     void updateRow(const QString& identifier, const std::function<void(ListRow&)>& change);
 
     [[nodiscard]] int heightForWidth(int width) const override;

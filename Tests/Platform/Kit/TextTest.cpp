@@ -118,6 +118,29 @@ TEST_F(LongTextTest, OfManyParagraphsOnlyThoseInSightAreLaidOut)
     EXPECT_EQ(list->visualRect(first.siblingAtRow(1)).height(), kit::Space::single + line);
 }
 
+TEST_F(LongTextTest, OfManyRowsOnlyThoseInSightAreMade)
+{
+    int made = 0;
+    const auto makeRow = [&made](int index) {
+        ++made;
+        return kit::ListRow{
+            .identifier = QString::number(index), .title = QString("Аккаунт %1").arg(index), .onPress = [] {}};
+    };
+    auto* list = screen->contentView()->add<kit::ListView>();
+    list->setSections(
+        {{.title = "Аккаунты", .rows = {{.title = "Сначала"}}, .rowsMadeLater = 20'000, .makeRow = makeRow}});
+    user.waitUntilIdle();
+    list->repaint();
+    EXPECT_LT(made, 100);
+    EXPECT_EQ(list->focusPolicy(), Qt::TabFocus); // The rows made later can be pressed.
+
+    // Each row not yet made passes for as high as the first of them; one is made when it is asked for.
+    const QModelIndex header = list->model()->index(0, 0);
+    EXPECT_GE(list->height(), 20'000 * list->visualRect(header.siblingAtRow(2)).height());
+    EXPECT_EQ(header.siblingAtRow(20'001).data().toString(), "Аккаунт 19999");
+    EXPECT_EQ(header.siblingAtRow(1).data().toString(), "Сначала");
+}
+
 TEST_F(LongTextTest, RichTextKeepsTheBeginningOfALongTextOrOfManyParagraphs)
 {
     // Each shown character might take a line of its own, and no more.
