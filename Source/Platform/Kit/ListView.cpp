@@ -16,6 +16,12 @@ namespace quorvex::kit {
 class ListView::Model final : public QAbstractListModel {
 public:
     struct Item {
+        explicit Item(ListRow row, RowLayout layout = {})
+            : row(std::move(row))
+            , layout(std::move(layout))
+        {
+        }
+
         ListRow row;
         RowLayout layout;
     };
