@@ -73,8 +73,19 @@ public:
     {
         if (!paragraphs.empty())
             return {noRow, paragraphs.at(index)};
-        Item& item = made(index);
-        return {item.row, item.layout};
+        Item& made = item(index);
+        return {made.row, made.layout};
+    }
+
+    /// The row at `index` and its layout, made now if they were still to be made.
+    Item& item(int index) const
+    {
+        std::unique_ptr<Item>& kept = items.at(index);
+        if (!kept) {
+            const Source& source = sourceOf(index);
+            kept = std::make_unique<Item>(source.make(index - source.begin));
+        }
+        return *kept;
     }
 
     /// The height at `width` of the row at `index`, which it needs not be made for.
@@ -87,9 +98,14 @@ public:
 
     [[nodiscard]] const ListRow& rowAt(int index) const { return at(index).row; }
 
-    /// Rows in the order of the list, made or not; a header counts as a row.
-    [[nodiscard]] int madeRowCount() const { return static_cast<int>(items.size()); }
-    [[nodiscard]] Item* madeItem(int index) { return items.at(index).get(); }
+    /// The place of the first row made so far with that identifier, if there is one.
+    [[nodiscard]] std::optional<int> findMade(const QString& identifier) const
+    {
+        const auto found = std::ranges::find_if(items, [&](const std::unique_ptr<Item>& item) {
+            return item && item->layout.kind() == RowLayout::Kind::row && item->row.identifier == identifier;
+        });
+        return found != items.end() ? std::optional(static_cast<int>(found - items.begin())) : std::nullopt;
+    }
 
     [[nodiscard]] bool isAnyPressable() const
     {
@@ -139,16 +155,6 @@ private:
     [[nodiscard]] const Source& sourceOf(int index) const
     {
         return *std::ranges::find_if(sources, [&](const Source& source) { return index < source.end; });
-    }
-
-    Item& made(int index) const
-    {
-        std::unique_ptr<Item>& item = items.at(index);
-        if (!item) {
-            const Source& source = sourceOf(index);
-            item = std::make_unique<Item>(source.make(index - source.begin));
-        }
-        return *item;
     }
 
     /// Null where a row is still to be made; so a reader, asking for a row, may make it.
@@ -237,17 +243,16 @@ void ListView::didReset()
 
 void ListView::updateRow(const QString& identifier, const std::function<void(ListRow&)>& change)
 {
-    for (int index = 0; index < m_model->madeRowCount(); ++index) {
-        Model::Item* item = m_model->madeItem(index);
-        if (!item || item->layout.kind() != RowLayout::Kind::row || item->row.identifier != identifier)
-            continue;
-        const int oldHeight = item->layout.height(item->row, width());
-        change(item->row);
-        item->layout.forget();
-        if (item->layout.height(item->row, width()) != oldHeight)
-            didChangeHeights();
-        return update(m_model->index(index));
-    }
+    const std::optional<int> index = m_model->findMade(identifier);
+    if (!index)
+        return;
+    Model::Item& item = m_model->item(*index);
+    const int oldHeight = item.layout.height(item.row, width());
+    change(item.row);
+    item.layout.forget();
+    if (item.layout.height(item.row, width()) != oldHeight)
+        didChangeHeights();
+    update(m_model->index(*index));
 }
 
 int ListView::heightForWidth(int width) const

@@ -50,7 +50,8 @@ const QString placeholder = QStringLiteral("%@");
 PlaceholderPattern::PlaceholderPattern(QString pattern)
     : m_pattern(std::move(pattern))
 {
-    for (qsizetype at = m_pattern.indexOf(placeholder); at >= 0; at = m_pattern.indexOf(placeholder, at + 2))
+    for (qsizetype at = m_pattern.indexOf(placeholder); at >= 0;
+         at = m_pattern.indexOf(placeholder, at + placeholder.size()))
         m_placeholders.append(at);
 }
 
