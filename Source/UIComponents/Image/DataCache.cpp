@@ -1,5 +1,7 @@
 #include "UIComponents/Image/DataCache.h"
 
+#include "Platform/System/BoundedRead.h"
+
 #include <QCborMap>
 #include <QCryptographicHash>
 #include <QDir>
@@ -12,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <tuple>
 
@@ -90,20 +93,11 @@ bool makePrivateFolder(const QString& path)
     return folder && ::fchmod(folder.get(), 0700) == 0;
 }
 
-/// At most `limit` bytes and one more, whatever size the file claims: so a longer one shows itself.
-QByteArray readAtMost(int descriptor, qint64 limit)
+/// Whether an entry is none that the cache could have made, and so goes: anything but a regular file with no other
+/// name, such as a link, a pipe or a second name of a file elsewhere, and a file larger than an item may be.
+bool isForeign(const struct stat& status, qint64 limit)
 {
-    QByteArray bytes;
-    constexpr qint64 chunk = 64 << 10;
-    while (bytes.size() <= limit) {
-        const qsizetype start = bytes.size();
-        bytes.resize(start + std::min(chunk, limit + 1 - start));
-        const ssize_t count = ::read(descriptor, bytes.data() + start, bytes.size() - start);
-        bytes.resize(start + std::max<ssize_t>(count, 0));
-        if (count <= 0)
-            break;
-    }
-    return bytes;
+    return !S_ISREG(status.st_mode) || status.st_nlink != 1 || status.st_size > limit;
 }
 
 struct Entry {
@@ -155,21 +149,32 @@ std::optional<DataCacheItem> DataCache::getItem(const QString& key) const
     const QByteArray name = QFile::encodeName(cacheFileName(key));
     if (!folder)
         return std::nullopt;
-    // Not blocking, so that a pipe in its place cannot hold the reader up.
-    const Descriptor file(::openat(folder.get(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!file && errno == ENOENT)
-        return std::nullopt;
-    struct stat status {};
     const qint64 limit = m_limits.item + archiveOverhead;
-    const bool isReadable =
-        file && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= limit;
-    const QByteArray bytes = isReadable ? readAtMost(file.get(), limit) : QByteArray();
-    auto item = bytes.size() <= limit ? unarchive(bytes) : std::nullopt;
-    if (!item) {
-        // Whatever stands there, a link or a damaged file, goes; never what a link points to.
+    const auto remove = [&]() -> std::optional<DataCacheItem> {
+        // Whatever stands there goes itself; never what a link points to, nor another name of the same file.
         ::unlinkat(folder.get(), name.constData(), 0);
         return std::nullopt;
+    };
+    // Not blocking, so that a pipe in its place cannot hold the reader up.
+    const Descriptor file(::openat(folder.get(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!file) {
+        // A link is not opened; too many open files, say, are no fault of the entry's.
+        const bool isThere =
+            errno != ENOENT && ::fstatat(folder.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+        return isThere && isForeign(status, limit) ? remove() : std::nullopt;
     }
+    if (::fstat(file.get(), &status) != 0)
+        return std::nullopt;
+    if (isForeign(status, limit))
+        return remove();
+    const std::optional<QByteArray> bytes = readAtMost(file.get(), limit);
+    if (!bytes)
+        return std::nullopt;
+    // Too long by now, or damaged.
+    auto item = bytes->size() <= limit ? unarchive(*bytes) : std::nullopt;
+    if (!item)
+        return remove();
     const timespec times[2] = {{.tv_sec = 0, .tv_nsec = UTIME_OMIT}, {.tv_sec = 0, .tv_nsec = UTIME_NOW}};
     ::futimens(file.get(), times);
     return item;

@@ -34,8 +34,9 @@ public:
     [[nodiscard]] static std::optional<DataCache> open(DataCacheLimits limits = {});
 
     /// The item, stale or not, which counts as used. A damaged file is a miss, and is deleted; so is one larger than
-    /// an item may be, unread, and whatever is no regular file, such as a link, which goes itself. It reads no more
-    /// than an item may hold, whatever size a file claims.
+    /// an item may be, unread, and whatever is no regular file of its own, such as a link or another name of a file
+    /// elsewhere, which goes itself. A file that cannot be opened or read just now is a miss, and stays. It reads no
+    /// more than an item may hold, whatever size a file claims.
     [[nodiscard]] std::optional<DataCacheItem> getItem(const QString& key) const;
     /// Keeps the item unless it passes the limit of one, and then drops the least recently used until all fit.
     void setItem(const DataCacheItem& item, const QString& key) const;

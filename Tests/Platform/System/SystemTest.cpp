@@ -1,3 +1,4 @@
+#include "Platform/System/BoundedRead.h"
 #include "Platform/System/Bundle.h"
 #include "Platform/System/Localized.h"
 #include "Platform/System/SignificantTimeChange.h"
@@ -6,7 +7,9 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace quorvex::test {
 namespace {
@@ -40,6 +43,26 @@ TEST(Localized, PlaceholdersAreFilledLiterallyInOnePass)
 {
     EXPECT_EQ(fillPlaceholders("%@ and %@", {"%@ %1", "\\1"}), "%@ %1 and \\1");
     EXPECT_EQ(fillPlaceholders("100%% %s %@ %@", {""}), "100%% %s  %@");
+}
+
+TEST(BoundedRead, StopsOneBytePastTheLimitWhateverTheFileClaims)
+{
+    // A pipe that claims to be empty and holds more; the file that never ends is read only once that holds.
+    int pipe[2];
+    ASSERT_EQ(::pipe2(pipe, O_CLOEXEC | O_NONBLOCK), 0);
+    const QByteArray written(3000, 'x');
+    ASSERT_EQ(::write(pipe[1], written.constData(), written.size()), written.size());
+    ASSERT_EQ(readAtMost(pipe[0], 1000), written.first(1001));
+    EXPECT_EQ(readAtMost(pipe[0], 5000), std::nullopt) << "a pipe that has not ended cannot be read to its end";
+    ASSERT_EQ(::write(pipe[1], written.constData(), written.size()), written.size());
+    ::close(pipe[1]);
+    EXPECT_EQ(readAtMost(pipe[0], 5000), written);
+    ::close(pipe[0]);
+
+    const int endless = ::open("/dev/zero", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(endless, 0);
+    EXPECT_EQ(readAtMost(endless, 100'000), QByteArray(100'001, '\0'));
+    ::close(endless);
 }
 
 TEST(Bundle, TheHostHasAnIdentifierOnlyWithADomain)

@@ -12,7 +12,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace quorvex::test {
 namespace {
@@ -196,6 +199,62 @@ TEST_F(ImageDownloadTest, FollowsNoLinkInItsFolderAndRemovesOnlyTheLink)
     small.setItem(item, "new");
     EXPECT_TRUE(QFileInfo(cachePathOf("kept link")).isSymLink());
     EXPECT_TRUE(isUntouched());
+}
+
+TEST_F(ImageDownloadTest, ReadsNoWholeEntryThroughALinkOrASecondName)
+{
+    const DataCacheItem item{"picture", QDateTime::currentDateTime().addDays(1)};
+    cache.setItem(item, "whole");
+    const QString whole = cachePathOf("whole");
+    QFile entry(whole);
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QByteArray archived = entry.readAll();
+    entry.close();
+    // A file of the user's that holds what an entry would, beside the cache so that it can be linked to.
+    const QString own = QFileInfo(cacheFolder()).path() + "/own";
+    QFile file(own);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(archived) == archived.size());
+    file.close();
+    const QDateTime longAgo = QDateTime::currentDateTime().addDays(-100);
+    for (const QString& path : {whole, own}) {
+        QFile touched(path);
+        ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(touched.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    }
+
+    ASSERT_TRUE(QFile::link(whole, cachePathOf("soft")));
+    ASSERT_EQ(::link(QFile::encodeName(own).constData(), QFile::encodeName(cachePathOf("hard")).constData()), 0);
+    for (const char* key : {"soft", "hard"}) {
+        EXPECT_FALSE(cache.getItem(key)) << key;
+        EXPECT_FALSE(QFileInfo::exists(cachePathOf(key)) || QFileInfo(cachePathOf(key)).isSymLink()) << key;
+    }
+    // Neither is touched, as a read would touch an entry, and the user's file has one name again.
+    for (const QString& path : {whole, own})
+        EXPECT_EQ(QFileInfo(path).lastModified(), longAgo) << path.toStdString();
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(own).constData(), &status), 0);
+    EXPECT_EQ(status.st_nlink, 1U);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), archived);
+    EXPECT_EQ(cache.getItem("whole"), item);
+}
+
+TEST_F(ImageDownloadTest, KeepsAnEntryThatCannotBeOpenedJustNow)
+{
+    const DataCacheItem item{"picture", QDateTime::currentDateTime().addDays(1)};
+    cache.setItem(item, "a");
+    // Every descriptor but one is taken: the cache's folder opens, and its entry does not.
+    const int firstFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(firstFree, 0);
+    ::close(firstFree);
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit fewer{.rlim_cur = rlim_t(firstFree) + 1, .rlim_max = limit.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &fewer), 0);
+    const std::optional<DataCacheItem> meanwhile = cache.getItem("a");
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+    EXPECT_FALSE(meanwhile);
+    EXPECT_EQ(cache.getItem("a"), item);
 }
 
 TEST_F(ImageDownloadTest, PutsARealFolderInPlaceOfALinkAndLeavesWhereItPointedAlone)
