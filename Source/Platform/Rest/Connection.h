@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Rest/BodyReader.h"
 #include "Platform/Rest/Http.h"
 
 #include <Quorvex/Error.h>
@@ -40,8 +41,10 @@ private:
     void didAnswerLate(bool isTrusted, const QList<QSslCertificate>& chain);
     void dropReply();
     void didFinishReply();
-    /// Refuses an answer as soon as it passes a limit, before more of it is read.
-    void checkSize();
+    /// Refuses an answer as soon as it passes a limit or turns out unreadable, before more of it is read.
+    void didReceive();
+    /// Reads what has come of the answer's body, once its head is there; the first failure, if any.
+    std::optional<Error> readArrived();
     void refuseServer();
     void complete(const Result<HttpResponse>& result);
 
@@ -55,7 +58,8 @@ private:
     HttpRequest m_request;
     Completion<HttpResponse> m_completion;
     QNetworkReply* m_reply = nullptr;
-    bool m_hasShakenHands = false; ///< For `m_reply`.
+    bool m_hasShakenHands = false;    ///< For `m_reply`.
+    std::optional<BodyReader> m_body; ///< Of `m_reply`, once its head has come.
     QList<QSslError> m_sslErrors;
     std::shared_ptr<Verdict> m_awaitedVerdict;
     /// What the handler accepted too late for the socket that it was asked about. Good for the next handshake only.
