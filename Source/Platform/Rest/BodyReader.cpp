@@ -1,5 +1,7 @@
 #include "Platform/Rest/BodyReader.h"
 
+#include <QByteArrayList>
+
 #include <brotli/decode.h>
 #include <zlib.h>
 #include <zstd.h>
@@ -12,6 +14,9 @@ namespace unpacking {
 
 /// What an unpacker writes at a time, at most.
 constexpr qint64 piece = 64 * 1024;
+
+/// What a body unpacks to in one go, at most, before the thread sees to its other work: some 3 ms of zlib's.
+constexpr qint64 slice = 1 << 20;
 
 /// Bytes to unpack, and the room that they go to. An unpacker moves both on as it goes.
 struct Window {
@@ -228,9 +233,13 @@ struct BodyReader::State {
     qint64 maximumSize;
     Result<unpacking::Encoding> encoding;
     std::optional<Error> failure;
-    /// Made once the body's first bytes tell how, and until then `start` keeps them.
+    /// Made once the body's first bytes tell how.
     std::unique_ptr<unpacking::Unpacker> unpacker;
-    QByteArray start;
+    /// What has come and is not unpacked yet, from `pendingFrom` on.
+    QByteArray pending;
+    qsizetype pendingFrom = 0;
+    /// Whether the unpacker holds more than it had the room to write.
+    bool hasMoreOut = false;
     /// Whether the unpacker's stream has ended, so that the body may end here.
     bool isAtEnd = false;
     qint64 arrived = 0;
@@ -240,20 +249,35 @@ struct BodyReader::State {
     {
         failure = error;
         body = {};
+        pending = {};
         unpacker = nullptr;
         return failure;
     }
 
-    std::optional<Error> startUnpacking()
+    [[nodiscard]] bool isBehind() const { return !failure && (hasMoreOut || pendingFrom < pending.size()); }
+
+    /// Unpacks what is pending, until it runs out or a slice of the body has come out of it.
+    std::optional<Error> unpackSlice()
     {
-        unpacker = unpacking::makeUnpacker(encoding.right(), start);
-        return unpack(std::exchange(start, {}));
+        if (!unpacker) {
+            if (pending.size() < unpacking::telling)
+                return std::nullopt;
+            unpacker = unpacking::makeUnpacker(encoding.right(), pending);
+        }
+        unpacking::Window window{reinterpret_cast<const uint8_t*>(pending.constData()) + pendingFrom,
+                                 size_t(pending.size() - pendingFrom), nullptr, 0};
+        const std::optional<Error> failure = unpack(window, body.size() + unpacking::slice);
+        pendingFrom = pending.size() - qsizetype(window.inLeft);
+        if (pendingFrom == pending.size()) {
+            pending.clear();
+            pendingFrom = 0;
+        }
+        return failure;
     }
 
-    std::optional<Error> unpack(QByteArrayView bytes)
+    std::optional<Error> unpack(unpacking::Window& window, qint64 sliceEnd)
     {
-        unpacking::Window window{reinterpret_cast<const uint8_t*>(bytes.data()), size_t(bytes.size()), nullptr, 0};
-        for (;;) {
+        for (hasMoreOut = false; body.size() < sliceEnd;) {
             if (isAtEnd) {
                 if (window.inLeft == 0)
                     return std::nullopt;
@@ -276,6 +300,7 @@ struct BodyReader::State {
                 return fail(unpacking::unreadable("could not be unpacked: " + unpacker->failure()));
             if (body.size() > maximumSize)
                 return fail(answerTooLarge("body"));
+            hasMoreOut = step == Step::needsRoom;
             if (step == Step::ended)
                 isAtEnd = true;
             else if (step == Step::needsInput)
@@ -283,6 +308,7 @@ struct BodyReader::State {
                            ? std::nullopt
                            : fail(unpacking::unreadable("could not be unpacked: its decoder stopped short"));
         }
+        return std::nullopt;
     }
 };
 
@@ -308,16 +334,20 @@ std::optional<Error> BodyReader::read(QByteArrayView bytes)
         d->body.append(bytes);
         return std::nullopt;
     }
-    if (d->unpacker)
-        return d->unpack(bytes);
-    d->start.append(bytes);
-    return d->start.size() < unpacking::telling ? std::nullopt : d->startUnpacking();
+    d->pending.append(bytes);
+    return d->unpackSlice();
+}
+
+bool BodyReader::isBehind() const
+{
+    return d->isBehind();
 }
 
 Result<QByteArray> BodyReader::finish()
 {
-    if (!d->failure && !d->start.isEmpty())
-        d->startUnpacking();
+    if (!d->failure && !d->unpacker && !d->pending.isEmpty())
+        d->unpacker = unpacking::makeUnpacker(d->encoding.right(), d->pending);
+    while (d->isBehind() && !d->unpackSlice()) {}
     if (d->failure)
         return *d->failure;
     if (d->unpacker && !d->isAtEnd)

@@ -26,10 +26,14 @@ public:
     BodyReader(BodyReader&&) noexcept;
     BodyReader& operator=(BodyReader&&) noexcept;
 
-    /// Takes the next bytes as they came. The first error is the answer's, and the reader takes nothing after it.
-    [[nodiscard]] std::optional<Error> read(QByteArrayView bytes);
+    /// Takes the next bytes as they came, and unpacks them as far as a slice of the body, 1 MiB, so that a small body
+    /// that unpacks to much holds the thread for no longer than that. With no bytes, it goes on where it stopped. The
+    /// first error is the answer's, and the reader takes nothing after it.
+    [[nodiscard]] std::optional<Error> read(QByteArrayView bytes = {});
+    /// Whether some of what has come is still to be unpacked.
+    [[nodiscard]] bool isBehind() const;
 
-    /// The body once its last bytes have come, or why it is no body.
+    /// The body once its last bytes have come, all of them unpacked, or why it is no body.
     [[nodiscard]] Result<QByteArray> finish();
 
 private:

@@ -230,6 +230,7 @@ void Connection::transmit()
     m_reply = m_request.method == HttpMethod::post ? m_manager.post(request, m_request.body)
                                                    : m_manager.sendCustomRequest(request, verbOf(m_request.method));
     m_body.reset();
+    m_hasReplyFinished = false;
     connect(m_reply, &QNetworkReply::finished, this, &Connection::didFinishReply);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &Connection::didReceive);
     connect(m_reply, &QNetworkReply::readyRead, this, &Connection::didReceive);
@@ -300,15 +301,34 @@ void Connection::dropReply()
 
 void Connection::didFinishReply()
 {
-    if (const std::optional<Error> failure = readArrived())
-        return complete(*failure);
-    complete(readAnswer(*m_reply, m_body ? m_body->finish() : Result<QByteArray>(QByteArray())));
+    m_hasReplyFinished = true;
+    didReceive();
 }
 
 void Connection::didReceive()
 {
     if (const std::optional<Error> failure = readArrived())
-        complete(*failure);
+        return complete(*failure);
+    if (m_body && m_body->isBehind())
+        return readOnLater();
+    if (m_hasReplyFinished)
+        complete(readAnswer(*m_reply, m_body ? m_body->finish() : Result<QByteArray>(QByteArray())));
+}
+
+void Connection::readOnLater()
+{
+    if (m_readingOn == m_reply)
+        return;
+    m_readingOn = m_reply;
+    QMetaObject::invokeMethod(
+        this,
+        [this, reply = m_readingOn] {
+            if (m_readingOn == reply)
+                m_readingOn = nullptr;
+            if (reply && reply == m_reply)
+                didReceive();
+        },
+        Qt::QueuedConnection);
 }
 
 std::optional<Error> Connection::readArrived()
