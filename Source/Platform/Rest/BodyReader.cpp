@@ -9,13 +9,14 @@
 #include <algorithm>
 
 namespace quorvex::rest {
+
 /// The unpackers, and what tells which one a body needs.
 namespace unpacking {
 
 /// What an unpacker writes at a time, at most.
 constexpr qint64 piece = 64 * 1024;
 
-/// What a body unpacks to in one go, at most, before the thread sees to its other work: some 3 ms of zlib's.
+/// What a body unpacks to in one go, at most, before the thread sees to its other work: some 4 ms of zlib's.
 constexpr qint64 slice = 1 << 20;
 
 /// Bytes to unpack, and the room that they go to. An unpacker moves both on as it goes.
@@ -139,7 +140,7 @@ public:
     ZstdUnpacker()
         : m_context(ZSTD_createDCtx(), ZSTD_freeDCtx)
     {
-        // A frame may ask for a window of up to 2 GiB; none of ours needs more than the largest body.
+        // A frame may ask for a window of up to 2 GiB; zstd over HTTP keeps to 8 MiB, and so does this.
         if (m_context)
             ZSTD_DCtx_setParameter(m_context.get(), ZSTD_d_windowLogMax, 23);
     }
