@@ -99,6 +99,11 @@ void measureMediator(Stage& stage)
         printCells(QString("  a hop to a pool thread asleep %1 ms").arg(work.value(sleep, "asleep"), 0, 'f', 2),
                    amount(work.value(sleep, "microseconds"), "µs"), "-", "-", "");
     }
+    for (const QString packing : {"gzip", "br", "zstd"}) {
+        printCells(QString("  unpacking %1 bytes of %2 to 8 MiB").arg(work.value(packing, "packed")).arg(packing),
+                   amount(work.value(packing, "whole"), "ms"),
+                   "longest slice " + amount(work.value(packing, "slice"), "ms"), "-", "");
+    }
 }
 
 /// Gives the runs of the bare window.

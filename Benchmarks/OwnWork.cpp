@@ -1,10 +1,12 @@
 // The library's own work on the way of each request, without the network: reading an answer, signing a client token,
-// and handing work to a pool thread that has slept a short or a long while.
+// handing work to a pool thread that has slept a short or a long while, and unpacking a body that unpacks to much.
 
 #include "Api/ApiMethods/LoginMethods.h"
 #include "Common.h"
+#include "Platform/Rest/BodyReader.h"
 #include "Scenarios.h"
 #include "Services/Authorization/AuthorizationService.h"
+#include "Support/Packed.h"
 
 #include <future>
 #include <thread>
@@ -68,6 +70,31 @@ QJsonObject hopAfter(std::chrono::microseconds pause)
     return {{"microseconds", median(hops)}, {"asleep", median(sleeps)}};
 }
 
+/// Milliseconds that a body of a few KB that unpacks to 8 MiB of zeros, a picture's limit, takes to unpack in all, and
+/// in the longest of the calls into which the network thread's work falls, as medians.
+QJsonObject unpackingOf(test::Packing packing)
+{
+    constexpr qint64 size = 8 << 20;
+    const std::string body = test::packedZeros(packing, size);
+    std::vector<double> wholes;
+    std::vector<double> slices;
+    for (int round = 0; round < 15; ++round) {
+        rest::BodyReader reader(QByteArray::fromStdString(test::encodingName(packing)), size);
+        double slowest = 0;
+        const double start = now();
+        for (bool isFirst = true; isFirst || reader.isBehind(); isFirst = false) {
+            const double callStart = now();
+            const auto failure = reader.read(isFirst ? QByteArrayView(body.data(), qsizetype(body.size())) : "");
+            require(!failure, "a body of zeros could not be unpacked");
+            slowest = std::max(slowest, now() - callStart);
+        }
+        require(reader.finish().isRight(), "a body of zeros did not end");
+        wholes.push_back(now() - start);
+        slices.push_back(slowest);
+    }
+    return {{"packed", double(body.size())}, {"whole", median(wholes)}, {"slice", median(slices)}};
+}
+
 } // namespace
 
 QJsonObject measureOwnWork(const Config& config)
@@ -88,7 +115,10 @@ QJsonObject measureOwnWork(const Config& config)
     return {{"decoding", decoding},
             {"signing", signing},
             {"shortSleep", hopAfter(std::chrono::microseconds(20))},
-            {"longSleep", hopAfter(std::chrono::microseconds(500))}};
+            {"longSleep", hopAfter(std::chrono::microseconds(500))},
+            {"gzip", unpackingOf(test::Packing::gzip)},
+            {"br", unpackingOf(test::Packing::brotli)},
+            {"zstd", unpackingOf(test::Packing::zstd)}};
 }
 
 } // namespace quorvex::bench

@@ -4,6 +4,9 @@
 include(CMakeFindDependencyMacro)
 
 find_dependency(Qt6 6.4 COMPONENTS Core Network)
+find_dependency(ZLIB)
+find_dependency(PkgConfig)
+pkg_check_modules(QuorvexUnpackers REQUIRED IMPORTED_TARGET libbrotlidec libzstd)
 include(${CMAKE_CURRENT_LIST_DIR}/QuorvexCoreTargets.cmake)
 set(Quorvex_Core_FOUND TRUE)
 

@@ -11,7 +11,7 @@ struct TransportError {
         untrustedServer, ///< Nothing was sent: the system or the challenge handler refused the server.
         timedOut,
         /// The server was unreachable, the connection broke before the answer was complete, or its packed body could
-        /// not be unpacked.
+        /// not be unpacked whole: a stream that stops short or is broken, or an encoding that is not read.
         connectionFailed,
         /// The answer's headers passed 64 KiB, or its body 4 MiB (8 MiB for a picture), and it was not read further.
         tooLarge,

@@ -1,6 +1,8 @@
 #include "Support/Packed.h"
 
+#include <brotli/encode.h>
 #include <zlib.h>
+#include <zstd.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -28,30 +30,26 @@ std::string zlibPacked(const std::string& bytes, int windowBits)
     return out;
 }
 
-void appendLittleEndian(std::string& out, uint32_t value, int bytes)
+std::string brotliPacked(const std::string& bytes)
 {
-    for (int i = 0; i < bytes; ++i)
-        out += static_cast<char>((value >> (8 * i)) & 0xff);
+    std::string out(BrotliEncoderMaxCompressedSize(bytes.size()), '\0');
+    size_t size = out.size();
+    // A middling quality: the highest takes seconds over the large bodies of the tests.
+    if (!BrotliEncoderCompress(5, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, bytes.size(),
+                               reinterpret_cast<const uint8_t*>(bytes.data()), &size,
+                               reinterpret_cast<uint8_t*>(out.data())))
+        throw std::runtime_error("BrotliEncoderCompress failed");
+    out.resize(size);
+    return out;
 }
 
-/// A zstd frame of run-length blocks: `size` times `byte`. Its window is 128 KiB, the largest block.
-std::string zstdRuns(char byte, size_t size)
+std::string zstdPacked(const std::string& bytes)
 {
-    constexpr uint32_t magic = 0xFD2FB528;
-    constexpr size_t largestBlock = 128 * 1024;
-    constexpr uint32_t runLengthBlock = 1;
-    std::string out;
-    appendLittleEndian(out, magic, 4);
-    out += '\0';                    // No content size, no checksum, no dictionary, not a single segment.
-    out += static_cast<char>(0x38); // A window of 2^(10 + 7) bytes.
-    size_t left = size;
-    do {
-        const size_t block = std::min(left, largestBlock);
-        left -= block;
-        const uint32_t isLast = left == 0 ? 1 : 0;
-        appendLittleEndian(out, isLast | (runLengthBlock << 1) | (static_cast<uint32_t>(block) << 3), 3);
-        out += byte;
-    } while (left > 0);
+    std::string out(ZSTD_compressBound(bytes.size()), '\0');
+    const size_t size = ZSTD_compress(out.data(), out.size(), bytes.data(), bytes.size(), ZSTD_CLEVEL_DEFAULT);
+    if (ZSTD_isError(size))
+        throw std::runtime_error(ZSTD_getErrorName(size));
+    out.resize(size);
     return out;
 }
 
@@ -64,6 +62,8 @@ std::string encodingName(Packing packing)
         return "gzip";
     case Packing::deflate:
         return "deflate";
+    case Packing::brotli:
+        return "br";
     case Packing::zstd:
         return "zstd";
     }
@@ -77,10 +77,10 @@ std::string packed(Packing packing, const std::string& bytes)
         return zlibPacked(bytes, 31);
     case Packing::deflate:
         return zlibPacked(bytes, 15);
+    case Packing::brotli:
+        return brotliPacked(bytes);
     case Packing::zstd:
-        if (!bytes.empty() && std::ranges::count(bytes, bytes.front()) != std::ssize(bytes))
-            throw std::invalid_argument("a zstd body here is one byte repeated");
-        return zstdRuns(bytes.empty() ? '\0' : bytes.front(), bytes.size());
+        return zstdPacked(bytes);
     }
     return {};
 }
@@ -93,10 +93,26 @@ std::string packedZeros(Packing packing, size_t size)
 std::string brokenlyPacked(Packing packing)
 {
     std::string body = packed(packing, std::string(1000, 'x'));
+    if (packing == Packing::brotli) {
+        // Brotli has no header to keep, and takes bytes of 0xff for a stream that goes on: its first byte asks for a
+        // window that it does not know.
+        body[0] = '\x11';
+        return body;
+    }
     // The format's header stays; what it frames becomes bytes that no packer writes.
     const size_t header = packing == Packing::gzip ? 10 : packing == Packing::deflate ? 2 : 6;
     std::fill(body.begin() + header, body.end(), '\xff');
     return body;
+}
+
+std::string varied(size_t size)
+{
+    std::string text;
+    text.reserve(size + 16);
+    for (unsigned value = 1; text.size() < size; value = value * 1103515245 + 12345)
+        text += std::to_string(value % 1000003) + ',';
+    text.resize(size);
+    return text;
 }
 
 } // namespace quorvex::test

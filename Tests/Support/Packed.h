@@ -6,12 +6,14 @@
 
 namespace quorvex::test {
 
-enum class Packing { gzip, deflate, zstd };
+enum class Packing { gzip, deflate, brotli, zstd };
+
+inline constexpr Packing everyPacking[] = {Packing::gzip, Packing::deflate, Packing::brotli, Packing::zstd};
 
 /// The "Content-Encoding" value of `packing`.
 [[nodiscard]] std::string encodingName(Packing packing);
 
-/// `bytes` packed as `packing` says. A zstd frame holds only runs of one byte, so `bytes` must be one byte repeated.
+/// `bytes` packed as `packing` says, as one whole stream.
 [[nodiscard]] std::string packed(Packing packing, const std::string& bytes);
 
 /// `size` zero bytes, packed: a small body that unpacks to far more.
@@ -19,5 +21,8 @@ enum class Packing { gzip, deflate, zstd };
 
 /// A body that claims `packing` but cannot be unpacked.
 [[nodiscard]] std::string brokenlyPacked(Packing packing);
+
+/// Text of `size` bytes that packs to a good part of its size, so that each piece of the packed stream unpacks to some.
+[[nodiscard]] std::string varied(size_t size);
 
 } // namespace quorvex::test

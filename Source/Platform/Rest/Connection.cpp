@@ -1,5 +1,7 @@
 #include "Platform/Rest/Connection.h"
 
+#include "Platform/Rest/BodyReader.h"
+
 #include <Quorvex/TransportError.h>
 
 #include <QNetworkReply>
@@ -79,6 +81,9 @@ QNetworkRequest makeRequestPrototype()
     made.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     // With HTTP/2, Qt may send the request before the handshake can be refused.
     made.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // What Qt would ask for; but Qt unpacks only what it asked for itself, and then takes a packed stream that stops
+    // short for a whole body, and an encoding that it does not read for no encoding. `BodyReader` unpacks instead.
+    made.setRawHeader("Accept-Encoding", "zstd, br, gzip, deflate");
     return made;
 }
 
@@ -132,11 +137,6 @@ bool hasWholeAnswer(const QNetworkReply& reply)
     return status.isValid() && reply.error() == errorOfWholeAnswer(status.toInt());
 }
 
-Error tooLarge(const char* part)
-{
-    return TransportError{TransportError::Code::tooLarge, QString("the answer's %1 is too large").arg(part)};
-}
-
 /// Qt reads a head whole, whatever its size. Of one with 100 fields or more it drops every header and keeps the status;
 /// since every server sends some header, none at all means that.
 bool hasHeadTooLarge(const QNetworkReply& reply)
@@ -147,16 +147,13 @@ bool hasHeadTooLarge(const QNetworkReply& reply)
     return size > maximumHeadSize || reply.rawHeaderPairs().isEmpty();
 }
 
-/// The limit that the answer so far has passed, if any.
-std::optional<Error> sizeFailure(const QNetworkReply& reply, qint64 maximumBodySize)
+/// The limit that the answer's head has passed, or that its "Content-Length" announces passing, if any.
+std::optional<Error> headFailure(const QNetworkReply& reply, qint64 maximumBodySize)
 {
-    if (!reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
-        return std::nullopt;
     if (hasHeadTooLarge(reply))
-        return tooLarge("head");
-    const QVariant declared = reply.header(QNetworkRequest::ContentLengthHeader);
-    if (declared.toLongLong() > maximumBodySize || reply.bytesAvailable() > maximumBodySize)
-        return tooLarge("body");
+        return answerTooLarge("head");
+    if (reply.header(QNetworkRequest::ContentLengthHeader).toLongLong() > maximumBodySize)
+        return answerTooLarge("body");
     return std::nullopt;
 }
 
@@ -168,18 +165,19 @@ QString lowerCaseName(const QByteArray& name)
     return isAscii ? QString::fromLatin1(name.toLower()) : QString::fromLatin1(name).toLower();
 }
 
-Result<HttpResponse> readAnswer(QNetworkReply& reply)
+/// The answer that has ended, with the body that was read of it.
+Result<HttpResponse> readAnswer(const QNetworkReply& reply, Result<QByteArray> body)
 {
     if (!hasWholeAnswer(reply)) {
         const bool isUntrusted = reply.error() == QNetworkReply::SslHandshakeFailedError;
-        const bool isStillPacked =
-            reply.error() == QNetworkReply::UnknownContentError && reply.hasRawHeader("Content-Encoding");
-        return Error(TransportError{
-            isUntrusted ? TransportError::Code::untrustedServer : TransportError::Code::connectionFailed,
-            isStillPacked ? "the answer's body could not be unpacked: " + reply.errorString() : reply.errorString()});
+        return Error(
+            TransportError{isUntrusted ? TransportError::Code::untrustedServer : TransportError::Code::connectionFailed,
+                           reply.errorString()});
     }
+    if (body.isLeft())
+        return body.left();
     HttpResponse response{.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-                          .body = reply.readAll()};
+                          .body = std::move(body).right()};
     for (const auto& [name, value] : reply.rawHeaderPairs())
         response.headers.insert(lowerCaseName(name), QString::fromUtf8(value));
     return response;
@@ -231,9 +229,11 @@ void Connection::transmit()
     const QNetworkRequest request = makeNetworkRequest(m_request);
     m_reply = m_request.method == HttpMethod::post ? m_manager.post(request, m_request.body)
                                                    : m_manager.sendCustomRequest(request, verbOf(m_request.method));
+    m_body.reset();
+    m_hasReplyFinished = false;
     connect(m_reply, &QNetworkReply::finished, this, &Connection::didFinishReply);
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, &Connection::checkSize);
-    connect(m_reply, &QNetworkReply::readyRead, this, &Connection::checkSize);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &Connection::didReceive);
+    connect(m_reply, &QNetworkReply::readyRead, this, &Connection::didReceive);
     m_hasShakenHands = false;
     connect(m_reply, &QNetworkReply::encrypted, this, &Connection::didShakeHands);
     if (!m_hasHandler)
@@ -301,14 +301,46 @@ void Connection::dropReply()
 
 void Connection::didFinishReply()
 {
-    const std::optional<Error> tooLarge = sizeFailure(*m_reply, m_request.maximumBodySize);
-    complete(tooLarge ? Result<HttpResponse>(*tooLarge) : readAnswer(*m_reply));
+    m_hasReplyFinished = true;
+    didReceive();
 }
 
-void Connection::checkSize()
+void Connection::didReceive()
 {
-    if (const std::optional<Error> tooLarge = sizeFailure(*m_reply, m_request.maximumBodySize))
-        complete(*tooLarge);
+    if (const std::optional<Error> failure = readArrived())
+        return complete(*failure);
+    if (m_body && m_body->isBehind())
+        return readOnLater();
+    if (m_hasReplyFinished)
+        complete(readAnswer(*m_reply, m_body ? m_body->finish() : Result<QByteArray>(QByteArray())));
+}
+
+void Connection::readOnLater()
+{
+    if (m_readingOn == m_reply)
+        return;
+    m_readingOn = m_reply;
+    QMetaObject::invokeMethod(
+        this,
+        [this, reply = m_readingOn] {
+            if (m_readingOn == reply)
+                m_readingOn = nullptr;
+            if (reply && reply == m_reply)
+                didReceive();
+        },
+        Qt::QueuedConnection);
+}
+
+std::optional<Error> Connection::readArrived()
+{
+    if (!m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        return std::nullopt;
+    if (!m_body) {
+        if (const std::optional<Error> failure = headFailure(*m_reply, m_request.maximumBodySize))
+            return failure;
+        m_body.emplace(m_reply->rawHeader("Content-Encoding"), m_request.maximumBodySize);
+    }
+    return m_body->read(m_reply->readAll());
 }
 
 void Connection::refuseServer()
@@ -322,6 +354,7 @@ void Connection::complete(const Result<HttpResponse>& result)
     // may be given the next request at once.
     QNetworkReply* const reply = std::exchange(m_reply, nullptr);
     m_request = {};
+    m_body.reset();
     std::exchange(m_completion, nullptr)(result);
     if (reply) {
         reply->disconnect(this);

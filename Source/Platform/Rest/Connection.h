@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Platform/Rest/BodyReader.h"
 #include "Platform/Rest/Http.h"
 
 #include <Quorvex/Error.h>
 
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QTimer>
 
 namespace quorvex::rest {
@@ -40,8 +43,13 @@ private:
     void didAnswerLate(bool isTrusted, const QList<QSslCertificate>& chain);
     void dropReply();
     void didFinishReply();
-    /// Refuses an answer as soon as it passes a limit, before more of it is read.
-    void checkSize();
+    /// Refuses an answer as soon as it passes a limit or turns out unreadable, before more of it is read; and completes
+    /// it once it has finished and all of its body is read.
+    void didReceive();
+    /// Goes on reading a body that unpacks to more than one slice after the events that wait meanwhile.
+    void readOnLater();
+    /// Reads what has come of the answer's body, once its head is there; the first failure, if any.
+    std::optional<Error> readArrived();
     void refuseServer();
     void complete(const Result<HttpResponse>& result);
 
@@ -55,7 +63,10 @@ private:
     HttpRequest m_request;
     Completion<HttpResponse> m_completion;
     QNetworkReply* m_reply = nullptr;
-    bool m_hasShakenHands = false; ///< For `m_reply`.
+    bool m_hasShakenHands = false;       ///< For `m_reply`.
+    std::optional<BodyReader> m_body;    ///< Of `m_reply`, once its head has come.
+    bool m_hasReplyFinished = false;     ///< For `m_reply`.
+    QPointer<QNetworkReply> m_readingOn; ///< The reply for which `readOnLater` has a call waiting.
     QList<QSslError> m_sslErrors;
     std::shared_ptr<Verdict> m_awaitedVerdict;
     /// What the handler accepted too late for the socket that it was asked about. Good for the next handshake only.

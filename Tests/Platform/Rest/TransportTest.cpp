@@ -30,6 +30,14 @@ std::optional<Code> failureOf(const Exchange& exchange)
     return outcome.isLeft() ? std::optional(outcome.left().as<TransportError>()->code) : std::nullopt;
 }
 
+/// What an exchange came to, as a failure shows it: the status and the size of the body, or the error.
+std::string summary(const Result<rest::HttpResponse>& outcome)
+{
+    if (outcome.isLeft())
+        return outcome.left().description().toStdString();
+    return std::to_string(outcome.right().status) + " of " + std::to_string(outcome.right().body.size()) + " bytes";
+}
+
 /// A challenge handler that keeps its questions. It gives its answers in turn and repeats the last; with none, it
 /// leaves the answering to the test.
 class Judge {
@@ -104,6 +112,18 @@ protected:
     {
         valueOf(send());
         return requestCount() - 1;
+    }
+
+    /// The outcome of a POST that `script` answers, for a body of at most `maximumBodySize`.
+    Result<rest::HttpResponse> exchange(const sandbox::Script& script,
+                                        qint64 maximumBodySize = rest::defaultMaximumBodySize)
+    {
+        sandbox.script(script);
+        return outcomeOf(rest::send({.method = HttpMethod::post,
+                                     .url = "https://" + config.host + "/api/varur/v1/unix-time",
+                                     .timeout = 60s,
+                                     .challengeHandler = config.authenticationChallengeHandler,
+                                     .maximumBodySize = maximumBodySize}));
     }
 
     /// Returns once the network thread is free again, and so has given up waiting for a handler that it has asked.
@@ -347,25 +367,29 @@ TEST_F(Transport, AnAnswerThatDeclaresTooMuchIsRefusedBeforeAnyOfItsBodyComes)
 TEST_F(Transport, APackedAnswerIsUnpackedAndOneThatCannotBeIsNoAnswer)
 {
     constexpr size_t pictureLimit = 8 << 20;
-    enum class Body { small, pastLimit, bomb, broken };
+    enum class Body { small, atLimit, pastLimit, farPastLimit, bomb, broken };
     const struct {
         Body body;
         std::optional<Code> failure;
         const char* detail;
     } rows[] = {
         {Body::small, std::nullopt, ""},
+        {Body::atLimit, std::nullopt, ""},
         {Body::pastLimit, Code::tooLarge, "too large"},
-        {Body::bomb, Code::connectionFailed, "could not be unpacked"},
+        {Body::farPastLimit, Code::tooLarge, "too large"},
+        {Body::bomb, Code::tooLarge, "too large"},
         {Body::broken, Code::connectionFailed, "could not be unpacked"},
     };
     const std::string small(100, 'a');
-    for (const Packing packing : {Packing::gzip, Packing::deflate, Packing::zstd}) {
-        // Past what Qt unpacks at a ratio of over 40.
+    for (const Packing packing : everyPacking) {
+        // Past what Qt would unpack at a ratio of over 40.
         const std::string bomb = packedZeros(packing, 64 << 20);
         for (const size_t limit : {size_t(rest::defaultMaximumBodySize), pictureLimit}) {
             const std::map<Body, std::string> bodies = {
                 {Body::small, packed(packing, small)},
+                {Body::atLimit, packedZeros(packing, limit)},
                 {Body::pastLimit, packedZeros(packing, limit + 1)},
+                {Body::farPastLimit, packedZeros(packing, limit + (1 << 20))},
                 {Body::bomb, bomb},
                 {Body::broken, brokenlyPacked(packing)},
             };
@@ -375,28 +399,113 @@ TEST_F(Transport, APackedAnswerIsUnpackedAndOneThatCannotBeIsNoAnswer)
                                                     << limit << ", status " << status);
                     const sandbox::Answer answer{
                         status, bodies.at(row.body), {{"Content-Encoding", encodingName(packing)}}};
-                    sandbox.script({.answer = answer});
 
-                    const auto outcome =
-                        outcomeOf(rest::send({.method = HttpMethod::post,
-                                              .url = "https://" + config.host + "/api/varur/v1/unix-time",
-                                              .timeout = 60s,
-                                              .challengeHandler = config.authenticationChallengeHandler,
-                                              .maximumBodySize = qint64(limit)}));
+                    const auto outcome = exchange({.answer = answer}, qint64(limit));
 
-                    ASSERT_EQ(outcome.isLeft(), row.failure.has_value());
-                    if (row.failure) {
+                    if (outcome.isLeft() != row.failure.has_value()) {
+                        ADD_FAILURE() << summary(outcome);
+                    } else if (row.failure) {
                         EXPECT_EQ(outcome.left().as<TransportError>()->code, *row.failure);
                         EXPECT_THAT(outcome.left().description().toStdString(), testing::HasSubstr(row.detail));
                     } else {
                         EXPECT_EQ(outcome.right().status, status);
-                        EXPECT_EQ(outcome.right().body.toStdString(), small);
+                        if (row.body == Body::small)
+                            EXPECT_EQ(outcome.right().body.toStdString(), small);
+                        else
+                            EXPECT_TRUE(outcome.right().body == QByteArray(qsizetype(limit), '\0')) << summary(outcome);
                     }
                 }
             }
         }
     }
     EXPECT_EQ(valueOf(send()).status, 200);
+}
+
+TEST_F(Transport, AnEncodingIsUnpackedAsItSaysOrTheAnswerSaysWhyNot)
+{
+    const std::string text = varied(2606);
+    const std::string gzip = packed(Packing::gzip, text);
+    const std::string deflate = packed(Packing::deflate, text);
+    // A stream of raw deflate, without zlib's header and trailer, as some servers send "deflate".
+    const std::string rawDeflate = deflate.substr(2, deflate.size() - 6);
+    const struct {
+        std::string encoding;
+        std::string body;
+        const char* outcome; ///< What the answer is read as, if not the text.
+    } rows[] = {
+        {"gzip", gzip, nullptr},
+        {"x-gzip", gzip, nullptr},
+        {"GZip", gzip, nullptr},
+        {"identity", text, nullptr},
+        {"", text, nullptr},
+        {"deflate", rawDeflate, nullptr},
+        {"gzip", gzip + "junk", "could not be unpacked"},
+        {"deflate", deflate + "x", "could not be unpacked"},
+        {"gzip, gzip", packed(Packing::gzip, gzip), "packed in layers"},
+        {"deflate, gzip", packed(Packing::gzip, deflate), "packed in layers"},
+        {"xz",
+         "\xfd"
+         "7zXZ",
+         "packed as \"xz\""},
+        {"compress", text, "packed as \"compress\""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.encoding);
+        const auto outcome = exchange({.answer = sandbox::Answer{200, row.body, {{"Content-Encoding", row.encoding}}}});
+        if (outcome.isLeft() != bool(row.outcome)) {
+            ADD_FAILURE() << summary(outcome);
+        } else if (row.outcome) {
+            EXPECT_EQ(outcome.left().as<TransportError>()->code, Code::connectionFailed);
+            EXPECT_THAT(outcome.left().description().toStdString(), testing::HasSubstr(row.outcome));
+        } else {
+            EXPECT_TRUE(outcome.right().body.toStdString() == text) << summary(outcome);
+        }
+    }
+    EXPECT_EQ(valueOf(send()).status, 200);
+}
+
+TEST_F(Transport, APackedBodyThatEndsBeforeItsStreamIsNoAnswer)
+{
+    using Kind = sandbox::Flood::Kind;
+    const std::string text = varied(2606);
+    for (const Packing packing : everyPacking) {
+        const std::string whole = packed(packing, text);
+        for (const size_t size : {whole.size(), whole.size() / 2, whole.size() - 1}) {
+            const std::string body = whole.substr(0, size);
+            // Ended by its "Content-Length", by the last chunk, and by the connection's end.
+            for (const std::optional<Kind> ending :
+                 {std::optional<Kind>(), std::optional(Kind::ChunkedBody), std::optional(Kind::BodyUntilClose)}) {
+                SCOPED_TRACE(testing::Message() << encodingName(packing) << ", " << size << " of " << whole.size()
+                                                << " bytes, ending " << (ending ? int(*ending) : -1));
+                const sandbox::Answer answer{200, body, {{"Content-Encoding", encodingName(packing)}}};
+                const auto outcome = exchange(
+                    {.answer = answer, .flood = ending ? std::optional(sandbox::Flood{*ending, size}) : std::nullopt});
+
+                if (outcome.isLeft() != (size < whole.size())) {
+                    ADD_FAILURE() << summary(outcome);
+                } else if (size == whole.size()) {
+                    EXPECT_TRUE(outcome.right().body.toStdString() == text) << summary(outcome);
+                } else {
+                    EXPECT_EQ(outcome.left().as<TransportError>()->code, Code::connectionFailed);
+                    EXPECT_THAT(outcome.left().description().toStdString(),
+                                testing::HasSubstr("ended before its packed stream"));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(valueOf(send()).status, 200);
+}
+
+TEST_F(Transport, EveryStatusArrivesAsTheAnswerItIs)
+{
+    // Qt gives a 4xx or 5xx status an error of its own, which a broken answer would have in its place: the table that
+    // tells the two apart must be Qt's.
+    for (int status = 200; status < 600; ++status) {
+        SCOPED_TRACE(status);
+        const bool hasBody = status != 204 && status != 304;
+        const auto outcome = exchange({.answer = sandbox::Answer{status, "body"}});
+        EXPECT_EQ(summary(outcome), std::to_string(status) + (hasBody ? " of 4 bytes" : " of 0 bytes"));
+    }
 }
 
 TEST_F(Transport, APostIsRepeatedOnlyWhenAKeptConnectionTurnsOutStale)

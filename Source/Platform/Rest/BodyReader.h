@@ -1,0 +1,44 @@
+#pragma once
+
+#include <Quorvex/Error.h>
+#include <Quorvex/TransportError.h>
+
+#include <QByteArray>
+
+#include <memory>
+
+namespace quorvex::rest {
+
+/// The error of an answer whose `part` ("head" or "body") passed its limit.
+[[nodiscard]] TransportError answerTooLarge(const char* part);
+
+/// An answer's body as it arrives, unpacked as its "Content-Encoding" says and held to a size. A body is whole only
+/// when it was unpacked whole: one packed in a way that is not read, one whose packed stream does not end where the
+/// body does, and one that passes the size are each an error that says so.
+///
+/// It reads a body that is not packed, or packed once as gzip, x-gzip, deflate (with zlib's header or without), br or
+/// zstd; a gzip body may hold several members, and a zstd body several frames.
+class BodyReader {
+public:
+    /// `maximumSize` bounds both what arrives and what it unpacks to.
+    BodyReader(const QByteArray& contentEncoding, qint64 maximumSize);
+    ~BodyReader();
+    BodyReader(BodyReader&&) noexcept;
+    BodyReader& operator=(BodyReader&&) noexcept;
+
+    /// Takes the next bytes as they came, and unpacks them as far as a slice of the body, 1 MiB, so that a small body
+    /// that unpacks to much holds the thread for no longer than that. With no bytes, it goes on where it stopped. The
+    /// first error is the answer's, and the reader takes nothing after it.
+    [[nodiscard]] std::optional<Error> read(QByteArrayView bytes = {});
+    /// Whether some of what has come is still to be unpacked.
+    [[nodiscard]] bool isBehind() const;
+
+    /// The body once its last bytes have come, all of them unpacked, or why it is no body.
+    [[nodiscard]] Result<QByteArray> finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> d;
+};
+
+} // namespace quorvex::rest

@@ -1,0 +1,47 @@
+#include "Fuzz/Targets.h"
+#include "Platform/Rest/BodyReader.h"
+
+namespace quorvex::fuzz {
+
+namespace {
+
+/// What a body came to: the body, or the error's code and text.
+QByteArray outcomeOf(const QByteArray& encoding, qint64 limit, const QByteArray& body, qsizetype piece)
+{
+    rest::BodyReader reader(encoding, limit);
+    for (qsizetype at = 0; at < body.size(); at += piece) {
+        if (const std::optional<Error> failure =
+                reader.read(QByteArrayView(body).sliced(at, std::min(piece, body.size() - at))))
+            return "error " + failure->description().toUtf8();
+    }
+    const Result<QByteArray> read = reader.finish();
+    if (read.isLeft())
+        return "error " + read.left().description().toUtf8();
+    require(read.right().size() <= limit, "a body is no larger than its limit");
+    return "body " + read.right();
+}
+
+} // namespace
+
+/// The first byte picks the encoding, the second the limit, the third the size of the pieces in which the rest comes.
+void bodies(const QByteArray& input)
+{
+    if (input.size() < 3)
+        return;
+    static const QByteArray encodings[] = {"", "gzip", "x-gzip", "deflate", "br", "zstd", "identity", "gzip, br", "xz"};
+    static constexpr qint64 limits[] = {0, 1, 100, 4096, 65536, 65537, 1 << 20};
+    const QByteArray& encoding = pick(encodings, input[0]);
+    const qint64 limit = pick(limits, input[1]);
+    const qsizetype piece = 1 + static_cast<unsigned char>(input[2]);
+    const QByteArray body = input.mid(3);
+
+    // Pieces may meet another fault first, so only the body must be the same.
+    const QByteArray whole = outcomeOf(encoding, limit, body, std::max<qsizetype>(body.size(), 1));
+    const QByteArray inPieces = outcomeOf(encoding, limit, body, piece);
+    require(inPieces == whole || (inPieces.startsWith("error") && whole.startsWith("error")),
+            "a body reads the same in pieces as in one");
+    if (encoding.isEmpty() && body.size() <= limit)
+        require(whole == "body " + body, "a body that is not packed is read as it came");
+}
+
+} // namespace quorvex::fuzz
