@@ -29,12 +29,14 @@ std::optional<QJsonObject> parseJsonObject(const QByteArray& text)
 
 void expectJsonType(const QJsonValue& json, QJsonValue::Type type)
 {
-    if (json.isUndefined())
+    const QJsonValue::Type found = json.type();
+    if (found == type)
+        return;
+    if (found == QJsonValue::Undefined)
         throw JsonError::keyNotFound;
-    if (json.isNull())
+    if (found == QJsonValue::Null)
         throw JsonError::valueNotFound;
-    if (json.type() != type)
-        throw JsonError::typeMismatch;
+    throw JsonError::typeMismatch;
 }
 
 JsonCoder::JsonCoder(const QJsonValue& json)

@@ -274,8 +274,9 @@ void readJson(const QJsonValue& json, std::vector<T>& values)
     expectJsonType(json, QJsonValue::Array);
     const QJsonArray array = json.toArray();
     values.reserve(values.size() + static_cast<size_t>(array.size()));
-    for (qsizetype index = 0; index < array.size(); ++index)
-        readUnder(index, [&] { readJson(array[index], values.emplace_back()); });
+    qsizetype index = 0;
+    for (const QJsonValue element : array)
+        readUnder(index++, [&] { readJson(element, values.emplace_back()); });
 }
 
 template <class T>
