@@ -231,13 +231,16 @@ std::string consentOf(int count, const std::function<std::string(int)>& titleOf)
     return R"("step":"AcquireAuthorization","applicationInfo":{"title":"Магазин","scopes":[)" + scopes + "]}";
 }
 
-/// Long lists of what a server sent: only the rows in sight should cost the main thread anything.
+/// Long lists of what a server sent: only the rows in sight should cost the main thread anything. An answer of 20,000
+/// rows is read whole on the pool before any of them is shown, and most of its time is Qt's parser: such an answer has
+/// 150 ms to its first paint, and must never come near 500 ms, where the screen would seem to hang.
 void measureManyRows(Stage& stage)
 {
     constexpr double budget = 100;
+    constexpr double manyRowsBudget = 150;
     stage.answerFirstRequest(consentOf(20'000, [](int i) { return "Видеть данные номер " + std::to_string(i); }));
     const Stage::Run shortScopes = stage.runHost("consent");
-    printLimit("Consent of 20,000 rights: answer to paint", shortScopes["shown"], budget, "ms", "short titles");
+    printLimit("Consent of 20,000 rights: answer to paint", shortScopes["shown"], manyRowsBudget, "ms", "short titles");
     printLimit("  each resize to the next paint", shortScopes["resized"], budget, "ms");
 
     std::string words;
@@ -255,7 +258,7 @@ void measureManyRows(Stage& stage)
                     + std::to_string(i) + R"(","services":[]})";
     stage.answerFirstRequest(R"("step":"ChooseAccount","accounts":[)" + accounts + "]");
     const Stage::Run list = stage.runHost("account-list");
-    printLimit("List of 20,000 accounts: answer to paint", list["shown"], budget, "ms", "no pictures");
+    printLimit("List of 20,000 accounts: answer to paint", list["shown"], manyRowsBudget, "ms", "no pictures");
     printLimit("  each resize to the next paint", list["resized"], budget, "ms");
 
     const std::string lines = std::string(5'000, '\n');

@@ -1,5 +1,7 @@
 #include "Models/Json.h"
 
+#include <QJsonDocument>
+
 #include <cmath>
 
 namespace quorvex {
@@ -19,78 +21,85 @@ QString joinKeyPath(const QString& step, const QString& path)
     return path.startsWith('[') ? step + path : step + '.' + path;
 }
 
-void expectJsonType(const JsonNode& json, JsonNode::Kind kind)
+std::optional<QJsonObject> parseJsonObject(const QByteArray& text)
 {
-    if (json.isAbsent())
+    const QJsonDocument document = QJsonDocument::fromJson(text);
+    return document.isObject() ? std::optional(document.object()) : std::nullopt;
+}
+
+void expectJsonType(const QJsonValue& json, QJsonValue::Type type)
+{
+    const QJsonValue::Type found = json.type();
+    if (found == type)
+        return;
+    if (found == QJsonValue::Undefined)
         throw JsonError::keyNotFound;
-    if (json.isNull())
+    if (found == QJsonValue::Null)
         throw JsonError::valueNotFound;
-    if (json.kind() != kind)
-        throw JsonError::typeMismatch;
+    throw JsonError::typeMismatch;
 }
 
-JsonCoder::JsonCoder(const JsonNode& json)
-    : m_read(json)
-    , m_isReading(true)
+JsonCoder::JsonCoder(const QJsonValue& json)
+    : m_isReading(true)
 {
-    expectJsonType(json, JsonNode::Kind::object);
+    readJson(json, m_object);
 }
 
-void readJson(const JsonNode& json, bool& value)
+void readJson(const QJsonValue& json, bool& value)
 {
-    expectJsonType(json, JsonNode::Kind::boolean);
+    expectJsonType(json, QJsonValue::Bool);
     value = json.toBool();
 }
 
-void readJson(const JsonNode& json, qint64& value)
+void readJson(const QJsonValue& json, qint64& value)
 {
-    expectJsonType(json, JsonNode::Kind::number);
-    const std::optional<qint64> whole = json.toInteger();
-    if (!whole)
+    expectJsonType(json, QJsonValue::Double);
+    // Qt gives the fallback for a fraction or a number out of range; two different fallbacks expose it.
+    value = json.toInteger(0);
+    if (value != json.toInteger(1))
         throw JsonError::dataCorrupted;
-    value = *whole;
 }
 
-void readJson(const JsonNode& json, quint64& value)
+void readJson(const QJsonValue& json, quint64& value)
 {
-    expectJsonType(json, JsonNode::Kind::number);
+    expectJsonType(json, QJsonValue::Double);
     const double number = json.toDouble();
     if (number < 0 || number >= 0x1p64 || number != std::trunc(number))
         throw JsonError::dataCorrupted;
-    // Exact while it fits a signed integer.
-    const std::optional<qint64> exact = json.toInteger();
-    value = exact && *exact >= 0 ? static_cast<quint64>(*exact) : static_cast<quint64>(number);
+    // Qt keeps a number exactly only while it fits a signed integer.
+    const qint64 exact = json.toInteger(-1);
+    value = exact >= 0 ? static_cast<quint64>(exact) : static_cast<quint64>(number);
 }
 
-void readJson(const JsonNode& json, QString& value)
+void readJson(const QJsonValue& json, QString& value)
 {
-    expectJsonType(json, JsonNode::Kind::string);
+    expectJsonType(json, QJsonValue::String);
     value = json.toString();
 }
 
-void readJson(const JsonNode& json, QUrl& value)
+void readJson(const QJsonValue& json, QUrl& value)
 {
-    expectJsonType(json, JsonNode::Kind::string);
+    expectJsonType(json, QJsonValue::String);
     value = QUrl(json.toString(), QUrl::StrictMode);
     if (!value.isValid() || value.isRelative())
         throw JsonError::dataCorrupted;
 }
 
-void readJson(const JsonNode& json, QDateTime& value)
+void readJson(const QJsonValue& json, QDateTime& value)
 {
-    expectJsonType(json, JsonNode::Kind::string);
+    expectJsonType(json, QJsonValue::String);
     value = DateParser::parse(json.toString());
 }
 
-void readJson(const JsonNode& json, QJsonObject& value)
+void readJson(const QJsonValue& json, QJsonObject& value)
 {
-    expectJsonType(json, JsonNode::Kind::object);
+    expectJsonType(json, QJsonValue::Object);
     value = json.toObject();
 }
 
-void readJson(const JsonNode& json, OauthServiceProvider& value)
+void readJson(const QJsonValue& json, OauthServiceProvider& value)
 {
-    expectJsonType(json, JsonNode::Kind::string);
+    expectJsonType(json, QJsonValue::String);
     value = fromRawValue<OauthServiceProvider>(json.toString()).value_or(OauthServiceProvider::unknown);
 }
 

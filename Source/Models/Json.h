@@ -4,7 +4,6 @@
 // serves for both reading and writing.
 
 #include "Models/DateParser.h"
-#include "Models/JsonTree.h"
 
 #include <Quorvex/Error.h>
 #include <Quorvex/OauthServiceProvider.h>
@@ -67,24 +66,27 @@ void readUnder(const Key& key, Read&& read)
     }
 }
 
-/// Throws `JsonError` unless `json` is of `kind`.
-void expectJsonType(const JsonNode& json, JsonNode::Kind kind);
+/// The top-level object of `text`, if it is JSON and has one.
+[[nodiscard]] std::optional<QJsonObject> parseJsonObject(const QByteArray& text);
+
+/// Throws `JsonError` unless `json` is of `type`.
+void expectJsonType(const QJsonValue& json, QJsonValue::Type type);
 
 // Each `readJson` throws `JsonError` (or, for a date, `DateParserError`) rather than fall back on a default.
-void readJson(const JsonNode& json, bool& value);
-void readJson(const JsonNode& json, qint64& value);
-void readJson(const JsonNode& json, quint64& value);
-void readJson(const JsonNode& json, QString& value);
-void readJson(const JsonNode& json, QUrl& value);
-void readJson(const JsonNode& json, QDateTime& value);
-void readJson(const JsonNode& json, QJsonObject& value);
-void readJson(const JsonNode& json, OauthServiceProvider& value);
+void readJson(const QJsonValue& json, bool& value);
+void readJson(const QJsonValue& json, qint64& value);
+void readJson(const QJsonValue& json, quint64& value);
+void readJson(const QJsonValue& json, QString& value);
+void readJson(const QJsonValue& json, QUrl& value);
+void readJson(const QJsonValue& json, QDateTime& value);
+void readJson(const QJsonValue& json, QJsonObject& value);
+void readJson(const QJsonValue& json, OauthServiceProvider& value);
 template <class T>
-void readJson(const JsonNode& json, std::optional<T>& value);
+void readJson(const QJsonValue& json, std::optional<T>& value);
 template <class T>
-void readJson(const JsonNode& json, std::vector<T>& values);
+void readJson(const QJsonValue& json, std::vector<T>& values);
 template <class T>
-void readJson(const JsonNode& json, T& value);
+void readJson(const QJsonValue& json, T& value);
 
 inline QJsonValue writeJson(bool value)
 {
@@ -127,7 +129,7 @@ auto catchingJsonErrors(Read&& read) -> Result<decltype(read())>
 
 /// The value, or the error that `readJson` would throw.
 template <class T>
-Result<T> readJsonResult(const JsonNode& json)
+Result<T> readJsonResult(const QJsonValue& json)
 {
     return catchingJsonErrors([&] {
         T value{};
@@ -136,16 +138,9 @@ Result<T> readJsonResult(const JsonNode& json)
     });
 }
 
-/// The same for a value that Qt holds.
-template <class T>
-Result<T> readJsonResult(const QJsonValue& json)
-{
-    return readJsonResult<T>(JsonTree::of(json).root());
-}
-
 /// The value, or nothing where `readJson` would throw.
 template <class T>
-std::optional<T> tryReadJson(const JsonNode& json)
+std::optional<T> tryReadJson(const QJsonValue& json)
 {
     try {
         T value{};
@@ -156,13 +151,6 @@ std::optional<T> tryReadJson(const JsonNode& json)
     } catch (JsonError) {
         return std::nullopt;
     }
-}
-
-/// The same for a value that Qt holds.
-template <class T>
-std::optional<T> tryReadJson(const QJsonValue& json)
-{
-    return tryReadJson<T>(JsonTree::of(json).root());
 }
 
 class JsonCoder;
@@ -189,13 +177,10 @@ public:
     /// A coder that writes.
     JsonCoder() = default;
     /// A coder that reads. Throws unless `json` is an object.
-    explicit JsonCoder(const JsonNode& json);
+    explicit JsonCoder(const QJsonValue& json);
 
     [[nodiscard]] bool isReading() const { return m_isReading; }
-    /// What has been written.
     [[nodiscard]] const QJsonObject& object() const { return m_object; }
-    /// What is read under `key`: absent when writing.
-    [[nodiscard]] JsonNode at(const char* key) const { return m_read.member(QLatin1String(key)); }
 
     /// The key is required unless the member is optional; then a missing key and null both mean absent, and an absent
     /// member is left out.
@@ -214,8 +199,8 @@ public:
     {
         if (m_isReading) {
             // An absent member is the common case, and throwing would be its cost.
-            const JsonNode json = at(key);
-            member = json.isAbsent() || json.isNull() ? std::nullopt : tryReadJson<T>(json);
+            const QJsonValue json = at(key);
+            member = json.isUndefined() || json.isNull() ? std::nullopt : tryReadJson<T>(json);
         } else
             (*this)(key, member);
     }
@@ -226,11 +211,12 @@ public:
     {
         if (!m_isReading)
             return (*this)(key, elements);
-        const JsonNode array = at(key);
-        readUnder(key, [&] { expectJsonType(array, JsonNode::Kind::array); });
-        const JsonNode::Elements items = array.elements();
+        const QJsonValue array = at(key);
+        readUnder(key, [&] { expectJsonType(array, QJsonValue::Array); });
+        // Read through a const array: a mutable one would copy itself whole, as the object above it shares it.
+        const QJsonArray items = array.toArray();
         elements.reserve(elements.size() + static_cast<size_t>(items.size()));
-        for (const JsonNode json : items) {
+        for (const QJsonValue json : items) {
             if (auto element = tryReadJson<T>(json))
                 elements.push_back(std::move(*element));
         }
@@ -249,6 +235,8 @@ public:
     }
 
 private:
+    [[nodiscard]] QJsonValue at(const char* key) const { return m_object.value(QLatin1String(key)); }
+
     template <class Variant, class Case>
     bool codeCase(const char* key, const QString& tag, Variant& value, When<Case> row)
     {
@@ -263,7 +251,6 @@ private:
     }
 
     QJsonObject m_object;
-    JsonNode m_read;
     bool m_isReading = false;
 };
 
@@ -275,31 +262,31 @@ concept HasJsonKeys = requires(JsonCoder& json, T& value)
 };
 
 template <class T>
-void readJson(const JsonNode& json, std::optional<T>& value)
+void readJson(const QJsonValue& json, std::optional<T>& value)
 {
-    if (!json.isAbsent() && !json.isNull())
+    if (!json.isUndefined() && !json.isNull())
         readJson(json, value.emplace());
 }
 
 template <class T>
-void readJson(const JsonNode& json, std::vector<T>& values)
+void readJson(const QJsonValue& json, std::vector<T>& values)
 {
-    expectJsonType(json, JsonNode::Kind::array);
-    const JsonNode::Elements array = json.elements();
+    expectJsonType(json, QJsonValue::Array);
+    const QJsonArray array = json.toArray();
     values.reserve(values.size() + static_cast<size_t>(array.size()));
     qsizetype index = 0;
-    for (const JsonNode element : array)
+    for (const QJsonValue element : array)
         readUnder(index++, [&] { readJson(element, values.emplace_back()); });
 }
 
 template <class T>
-void readJson(const JsonNode& json, T& value)
+void readJson(const QJsonValue& json, T& value)
 {
     if constexpr (HasJsonKeys<T>) {
         JsonCoder coder(json);
         codeJson(coder, value);
     } else {
-        expectJsonType(json, JsonNode::Kind::string);
+        expectJsonType(json, QJsonValue::String);
         const std::optional<T> known = fromRawValue<T>(json.toString());
         if (!known)
             throw JsonError::dataCorrupted;

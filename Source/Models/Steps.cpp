@@ -7,7 +7,7 @@ namespace quorvex {
 /// One way of input. It may be left out, but null is no way of leaving it out.
 static void rejectNullOffer(const JsonCoder& json, const char* key)
 {
-    if (json.at(key).isNull())
+    if (json.object().value(QLatin1String(key)).isNull())
         throw JsonError{JsonError::Reason::valueNotFound, key};
 }
 
@@ -15,20 +15,13 @@ static void rejectNullOffer(const JsonCoder& json, const char* key)
 template <class T>
 static void codeWrappedList(JsonCoder& json, const char* key, const char* listKey, std::optional<std::vector<T>>& list)
 {
-    if (!json.isReading()) {
-        std::optional<QJsonObject> wrapper;
-        if (list)
-            wrapper = QJsonObject{{listKey, writeJson(*list)}};
-        return json(key, wrapper);
-    }
+    std::optional<QJsonObject> wrapper;
+    if (list)
+        wrapper = QJsonObject{{listKey, writeJson(*list)}};
+    json(key, wrapper);
     rejectNullOffer(json, key);
-    const JsonNode wrapper = json.at(key);
-    if (wrapper.isAbsent())
-        return;
-    readUnder(key, [&] {
-        expectJsonType(wrapper, JsonNode::Kind::object);
-        readUnder(listKey, [&] { readJson(wrapper.member(QLatin1String(listKey)), list.emplace()); });
-    });
+    if (json.isReading() && wrapper)
+        readUnder(key, [&] { readUnder(listKey, [&] { readJson(wrapper->value(listKey), list.emplace()); }); });
 }
 
 static void codeJson(JsonCoder& json, Suggestion& suggestion)

@@ -198,5 +198,31 @@ TEST(Responses, AValueWinsOverAnErrorUnlessTheMethodHasNoValue)
     expectAnErrorObjectToFail<SigninQrDecline::Method>();
 }
 
+TEST(Responses, ReadStringsKeysAndNestingAsQtsParserDoes)
+{
+    const auto valueOf = [](const QString& body) {
+        const auto answer = InstallationIdentifier::processResponse(rest::HttpResponse{200, {}, jsonBytes(body)});
+        return answer.isRight() ? answer.right().value : "refused";
+    };
+    // With the top object, the deepest nesting that Qt's parser takes, and one level more.
+    const QString deepest = QString(1023, '[') + QString(1023, ']');
+    const QString tooDeep = QString(1024, '[') + QString(1024, ']');
+    const struct {
+        QString body;
+        QString value;
+    } rows[] = {
+        // A byte-order mark in a string is a character of it after an escape, as it is after any other character.
+        {QStringLiteral("{'value':'\\n\uFEFFx'}"), QStringLiteral("\n\uFEFFx")},
+        {QStringLiteral("{'value':'\\u0078\uFEFF'}"), QStringLiteral("x\uFEFF")},
+        // So a key that has one more is another key, whether it comes before the one that is read or after it.
+        {QStringLiteral("{'value':'kept','valu\\u0065\uFEFF':'other'}"), "kept"},
+        {QStringLiteral("{'valu\\u0065\uFEFF':'other','value':'kept'}"), "kept"},
+        {"{'value':'kept','deep':" + deepest + '}', "kept"},
+        {"{'value':'kept','deep':" + tooDeep + '}', "refused"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(valueOf(row.body), row.value) << row.body.left(60).toStdString();
+}
+
 } // namespace
 } // namespace quorvex::test

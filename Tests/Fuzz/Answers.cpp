@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::array statuses{200, 200, 200, 202, 400, 401, 403, 500, 302};
 
-// A JSON parser gives a fuzzer no hints, so it could hardly spell these by itself.
+// Qt's JSON parser gives a fuzzer no hints, so it could hardly spell these by itself.
 constexpr std::array names{
     "EnterIdentifier",
     "ConfirmPhone",

@@ -77,6 +77,17 @@ TEST(Values, AHostCanDecodeAndEncodeThePublicOnes)
     EXPECT_TRUE(decodeJson<Origin>("wallet").left().is(JsonError::dataCorrupted));
 }
 
+TEST(Values, AHostDecodesAnyValueThatQtsParserGives)
+{
+    // With the scope, the deepest nesting that Qt's parser takes; and a byte-order mark just after an escape.
+    const QJsonObject json = jsonObject(QStringLiteral("{'id':'s','titles':['\\t\uFEFFt'],'deep':") + QString(1023, '[')
+                                        + QString(1023, ']') + '}');
+    const Result<Scope> scope = decodeJson<Scope>(json);
+    ASSERT_TRUE(scope.isRight());
+    EXPECT_EQ(scope.right().id, "s");
+    EXPECT_EQ(scope.right().titles, std::vector<QString>{QStringLiteral("\t\uFEFFt")});
+}
+
 TEST(DateParser, ReadsTheServicesFormatsAndNothingElse)
 {
     const std::pair<const char*, qint64> moments[] = {{"2024-05-17T14:03:09.250+03:00", 1715943789250},

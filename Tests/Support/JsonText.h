@@ -18,9 +18,8 @@ inline QByteArray jsonBytes(QString text)
 /// Throws if `text` is no object, so that a slip in a table cannot pass for a refusal.
 inline QJsonObject jsonObject(const QString& text)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(jsonBytes(text));
-    if (document.isObject())
-        return document.object();
+    if (const auto object = parseJsonObject(jsonBytes(text)))
+        return *object;
     throw std::invalid_argument("No JSON object: " + text.toStdString());
 }
 

@@ -45,7 +45,7 @@ void codeJson(JsonCoder& json, AccountAnswer& answer)
 
 void codeJson(JsonCoder& json, EmptyAnswer&)
 {
-    if (json.at("error").kind() == JsonNode::Kind::object)
+    if (json.object().value("error").isObject())
         throw JsonError{JsonError::Reason::dataCorrupted, "error"};
 }
 

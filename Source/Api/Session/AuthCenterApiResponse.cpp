@@ -8,7 +8,7 @@ namespace {
 
 /// Reads the body's "error", whose keys the cause of a failure names from the top of the body.
 template <class TypedError>
-Error readError(const JsonNode& json)
+Error readError(const QJsonValue& json)
 {
     const Result<TypedError> error = catchingJsonErrors([&] {
         TypedError read{};
@@ -19,13 +19,12 @@ Error readError(const JsonNode& json)
                            : DecodingError{DecodingError::Code::invalidErrorFormat, error.left()};
 }
 
-Error errorOfStatus(int status, const JsonNode& json, const std::optional<Error>& valueFailure)
+Error errorOfStatus(int status, const QJsonValue& json, const std::optional<Error>& valueFailure)
 {
     switch (status) {
     case 200:
-        return json.kind() == JsonNode::Kind::object
-                   ? readError<ProcessError>(json)
-                   : DecodingError{DecodingError::Code::invalidResponse, valueFailure};
+        return json.isObject() ? readError<ProcessError>(json)
+                               : DecodingError{DecodingError::Code::invalidResponse, valueFailure};
     case 202:
         return readError<AcceptedError>(json);
     case 400:
@@ -54,10 +53,10 @@ std::optional<QuorvexError> makeQuorvexError(const Error& error)
 
 } // namespace
 
-Error makeAuthCenterApiError(int status, const JsonNode& body, const std::optional<Error>& valueFailure)
+Error makeAuthCenterApiError(int status, const std::optional<QJsonObject>& body,
+                             const std::optional<Error>& valueFailure)
 {
-    const Error error =
-        errorOfStatus(status, body.isAbsent() ? JsonNode::null() : body.member(QLatin1String("error")), valueFailure);
+    const Error error = errorOfStatus(status, body ? body->value("error") : QJsonValue(), valueFailure);
     const std::optional<QuorvexError> lostAuthorization = makeQuorvexError(error);
     return lostAuthorization ? Error(*lostAuthorization) : error;
 }

@@ -7,9 +7,9 @@
 
 namespace quorvex {
 
-/// The one typed error of an answer that is not the expected value. `body` is its top-level object, absent if it has
-/// none; `valueFailure`, why it is not the value, if it was read as one.
-[[nodiscard]] Error makeAuthCenterApiError(int status, const JsonNode& body,
+/// The one typed error of an answer that is not the expected value. `body` is its top-level object, if it has one;
+/// `valueFailure`, why it is not the value, if it was read as one.
+[[nodiscard]] Error makeAuthCenterApiError(int status, const std::optional<QJsonObject>& body,
                                            const std::optional<Error>& valueFailure = std::nullopt);
 
 /// The base of every response type, and the one place where an answer becomes a value or an error.
@@ -23,11 +23,10 @@ struct AuthCenterApiResponse {
         if (exchange.isLeft())
             return exchange.left();
         const rest::HttpResponse& response = exchange.right();
-        const std::optional<JsonTree> tree = JsonTree::parse(response.body);
-        const JsonNode body = tree && tree->root().kind() == JsonNode::Kind::object ? tree->root() : JsonNode();
-        if (response.status != 200 || body.isAbsent())
+        const std::optional<QJsonObject> body = parseJsonObject(response.body);
+        if (response.status != 200 || !body)
             return makeAuthCenterApiError(response.status, body);
-        Result<Self> value = readJsonResult<Self>(body);
+        Result<Self> value = readJsonResult<Self>(*body);
         if (value.isRight())
             return value; // Moved: a list of thousands of accounts is not copied.
         return makeAuthCenterApiError(response.status, body, value.left());
