@@ -222,6 +222,31 @@ void measurePictures(Stage& stage)
     stage.serveOwnPictures(); // For the rows that follow.
 }
 
+/// A list of two accounts, the first of whose rows names `count` services with one logo between them, as the sandbox
+/// draws it. With one account, a sign-in would choose it without a list.
+Stage::Run showRowOfServices(Stage& stage, int count)
+{
+    std::string services;
+    for (int i = 0; i < count; ++i)
+        services += (i ? "," : "") + (R"({"type":"Wallet","title":"Сервис номер )" + std::to_string(i))
+                    + R"(","logoUrl":"https://)" + stage.host() + R"(/images/service.png"})";
+    stage.answerFirstRequest(R"("step":"ChooseAccount","accounts":[{"uid":"1","title":"Аккаунт","services":[)"
+                             + services + R"(]},{"uid":"2","title":"Другой","services":[]}])");
+    return stage.runHost("service-row");
+}
+
+/// A row of very many services shows and keeps only the logos that fit its place.
+void measureRowOfServices(Stage& stage)
+{
+    const Stage::Run few = showRowOfServices(stage, 3);
+    require(few["shown"] == 1, "the strip of three logos was never shown");
+    const Stage::Run many = showRowOfServices(stage, 10'000);
+    printLimit("A row of 10,000 services: peak added", many["addedToPeak"], 50, "MiB",
+               amount(few["addedToPeak"], "MiB") + ", of 3 services");
+    printCells("  its strip of logos", many["shown"] == 1 ? amount(many["stripWidth"], "pt wide") : "none in 60 s",
+               amount(few["stripWidth"], "pt wide") + ", of 3", "-", "");
+}
+
 /// A consent whose application asks for `count` rights of one title each, `titleOf` the right's number.
 std::string consentOf(int count, const std::function<std::string(int)>& titleOf)
 {
@@ -301,6 +326,7 @@ int main(int argc, char** argv)
         printCells("Work", "Measured", "Baseline", "Target", "");
         if (only == "--pictures") {
             measurePictures(stage);
+            measureRowOfServices(stage);
             return 0;
         }
         if (only == "--texts") {
@@ -315,6 +341,7 @@ int main(int argc, char** argv)
         measureList(stage);
         measureLongTexts(stage);
         measurePictures(stage);
+        measureRowOfServices(stage);
         measureManyRows(stage);
         measureGrowth(stage);
     } catch (const std::exception& error) {

@@ -23,6 +23,9 @@ QJsonObject raceShortAndLongList(const Config& config);
 QJsonObject showLongList(const Config& config);
 /// The list of the accounts that share a phone, until their logos are shown: what that adds to the peak of memory.
 QJsonObject showListOfLogos(const Config& config);
+/// A list of accounts, the first of whose rows names the services that the measuring program chose, until their logos
+/// are shown: what that adds to the peak of memory, and how wide their strip is.
+QJsonObject showRowOfServices(const Config& config);
 /// The profile of the account that `given("token")` signs in, until its avatar is shown: the longest paint of it.
 QJsonObject showProfileAvatar(const Config& config);
 /// The sign-in's first answer is a code screen, a consent or a list of accounts, with the texts that the measuring

@@ -33,6 +33,8 @@ public:
     void servePicture(const std::string& name, const std::string& picture);
     /// Drops the pictures served so far.
     void serveOwnPictures() { m_sandbox.clearScripts(); }
+    /// Where the sandbox serves, as "127.0.0.1:port".
+    [[nodiscard]] std::string host() const { return m_sandbox.host(); }
     /// Gives the measured programs a token of the account as "token".
     void signIn(const std::string& uid) { give("token", m_sandbox.issueToken(uid)); }
 

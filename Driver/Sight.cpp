@@ -7,6 +7,8 @@
 #include <QScrollArea>
 #include <QTextDocumentFragment>
 
+#include <optional>
+
 namespace quorvex::driver {
 namespace {
 
@@ -72,6 +74,23 @@ QStringList textsInSight(QWidget* window)
 QString withPlainSpaces(QString text)
 {
     return text.replace(QChar::Nbsp, u' ');
+}
+
+double colouredWidthAtRight(QAbstractItemView& list, int row)
+{
+    const QRect rect = list.visualRect(list.model()->index(row, 0));
+    const QImage line =
+        list.viewport()->grab({rect.center().x(), rect.center().y(), rect.right() - rect.center().x(), 1}).toImage();
+    std::optional<int> first;
+    int last = 0;
+    for (int x = 0; x < line.width(); ++x) {
+        const QColor pixel = line.pixelColor(x, line.height() / 2);
+        if (pixel.hsvSaturation() < 100 || pixel.value() < 60)
+            continue;
+        first = first.value_or(x);
+        last = x;
+    }
+    return first ? (last - *first + 1) / line.devicePixelRatio() : 0;
 }
 
 bool bringIntoReach(QWidget* widget, QPoint point)

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QAbstractItemView;
+
 namespace quorvex::driver {
 
 /// The shown widgets that nothing covers. Those under an activity indicator can be read, and are included.
@@ -15,6 +17,10 @@ namespace quorvex::driver {
 [[nodiscard]] QStringList textsOf(QWidget* widget);
 [[nodiscard]] QStringList textsInSight(QWidget* window);
 [[nodiscard]] QString withPlainSpaces(QString text);
+
+/// How wide, in points, the colours are that the `row`th row of `list` shows along its middle in its right half, where
+/// a row keeps its strip of logos: from the first such pixel to the last. Zero where that half has no colour.
+[[nodiscard]] double colouredWidthAtRight(QAbstractItemView& list, int row);
 
 /// Scrolls `point` of `widget` into view, and tells whether a click there would reach the widget.
 bool bringIntoReach(QWidget* widget, QPoint point);

@@ -42,10 +42,10 @@ void AccountListPresenter::setupView()
                     .migration = Event::Migration::choiceAccount});
 }
 
-void AccountListPresenter::willDisplayAccount(const UnauthorizedAccount& account)
+void AccountListPresenter::willDisplayAccount(const UnauthorizedAccount& account, QSize serviceLogoRoom)
 {
     if (!m_validator.checkIfProcessExpired())
-        m_images.load(account);
+        m_images.load(account, serviceLogoRoom);
 }
 
 void AccountListPresenter::didPressCreateAccount()

@@ -19,7 +19,8 @@ public:
                          ProcessModuleOutput* moduleOutput);
 
     void setupView();
-    void willDisplayAccount(const UnauthorizedAccount& account);
+    /// `serviceLogoRoom` is the place, in points, that the account's row gives the logos of its services.
+    void willDisplayAccount(const UnauthorizedAccount& account, QSize serviceLogoRoom);
     void didPressCreateAccount();
     void didPressActiveAccount(const QString& uid);
     void didPressNeedUpdateAccount(const QString& uid);

@@ -51,12 +51,13 @@ kit::ListRow AccountListViewController::makeRow(const AccountViewModel& item)
     const UnauthorizedAccount& account = item.account;
     const auto didPress = account.needsMigration() ? &AccountListPresenter::didPressNeedUpdateAccount
                                                    : &AccountListPresenter::didPressActiveAccount;
-    return {.identifier = account.uid,
-            .title = account.title,
-            .subtitle = item.subtitle,
-            .icon = m_accountIcon,
-            .onPress = std::bind_front(didPress, m_output.get(), account.uid),
-            .onDisplay = [this, account] { m_output->willDisplayAccount(account); }};
+    return {
+        .identifier = account.uid,
+        .title = account.title,
+        .subtitle = item.subtitle,
+        .icon = m_accountIcon,
+        .onPress = std::bind_front(didPress, m_output.get(), account.uid),
+        .onDisplay = [this, account] { m_output->willDisplayAccount(account, kit::rowPictureRoom(m_list->width())); }};
 }
 
 kit::ListRow AccountListViewController::makeRow(CreateAccountItem)

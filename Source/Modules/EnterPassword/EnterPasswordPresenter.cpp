@@ -26,7 +26,7 @@ void EnterPasswordPresenter::setupView()
         m_view.setSubtitle(EnterPasswordTexts::subtitle);
     }
     if (m_account && processType() == ProcessType::login)
-        showAccount(*m_account);
+        m_view.showAccount(m_account->title, m_account->uid);
     if (customization().password.restorePasswordEnabled)
         m_view.showRecoverPasswordButton();
     m_view.setSubmitButtonIsEnabled(false);
@@ -54,13 +54,10 @@ void EnterPasswordPresenter::didPressRecoverPassword()
         runStep([this] { return m_interactor.rejectSubmitPasswordAsUnable(); });
 }
 
-void EnterPasswordPresenter::showAccount(const UnauthorizedAccount& account)
+void EnterPasswordPresenter::willDisplayAccount(QSize serviceLogoRoom)
 {
-    m_view.showAccount(account.title, account.uid);
-    postToMain(this, [this, account] {
-        if (!m_validator.checkIfProcessExpired())
-            m_images.load(account);
-    });
+    if (m_account && !m_validator.checkIfProcessExpired())
+        m_images.load(*m_account, serviceLogoRoom);
 }
 
 void EnterPasswordPresenter::didFailSubmitPassword(const Error& error)

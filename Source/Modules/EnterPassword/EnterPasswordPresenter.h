@@ -21,12 +21,14 @@ public:
                            EnterPasswordModuleOutput* moduleOutput);
 
     void setupView();
+    /// The account's row has come into view, or changed its width; `serviceLogoRoom` is the place, in points, that it
+    /// gives the logos of the account's services.
+    void willDisplayAccount(QSize serviceLogoRoom);
     void didChangePassword(const QString& password);
     void didPressSubmit();
     void didPressRecoverPassword();
 
 private:
-    void showAccount(const UnauthorizedAccount& account);
     void didFailSubmitPassword(const Error& error);
 
     EnterPasswordViewInput& m_view;

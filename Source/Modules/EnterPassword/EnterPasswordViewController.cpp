@@ -9,7 +9,10 @@ void EnterPasswordViewController::showAccount(const QString& title, const QStrin
     // Made only now, so that a screen without an account names its controls as if it never had one.
     if (!m_accountView)
         m_accountView = contentView()->insertAfter<kit::ListView>(m_subtitleLabel);
-    m_accountView->setRows({{.identifier = uid, .title = title, .icon = kit::image("ic_contact_l")}});
+    m_accountView->setRows(
+        {{.identifier = uid, .title = title, .icon = kit::image("ic_contact_l"), .onDisplay = [this] {
+              m_output->willDisplayAccount(kit::rowPictureRoom(m_accountView->width()));
+          }}});
 }
 
 void EnterPasswordViewController::updateLogo(const QImage& image, const QString& uid)

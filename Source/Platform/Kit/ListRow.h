@@ -31,9 +31,13 @@ struct ListRow {
     bool isDimmed = false;
     /// Without it the row is neither highlighted nor pressed.
     std::function<void()> onPress;
-    /// Called each time the row comes into view: the moment to fetch its images.
+    /// Called each time the row comes into view, and again when the list's width changes while it is in view: the
+    /// moment to fetch its images, for the place that they have at that width.
     std::function<void()> onDisplay;
 };
+
+/// The place, in points, that a row as wide as `width` gives its `picture`, which is drawn as large as fits there.
+[[nodiscard]] QSize rowPictureRoom(int width);
 
 struct ListSection {
     /// Without a title there is no header, unless `hasHeader` asks for an empty one.

@@ -45,7 +45,7 @@ RowParts partsOf(const ListRow& row, const QRect& rect)
         parts.tag = takeRight(std::min(rect.width() / 2, textWidth(row.tag, TextStyle::caption1) + Space::triple),
                               Space::quadruple);
     if (!row.picture.isNull()) {
-        const QSize size = row.picture.size().scaled(rect.width() / 4, rowAccessorySize, Qt::KeepAspectRatio);
+        const QSize size = row.picture.size().scaled(rowPictureRoom(rect.width()), Qt::KeepAspectRatio);
         parts.picture = takeRight(size.width(), size.height());
     }
     return parts;
@@ -111,6 +111,11 @@ void paintAccessory(QPainter& painter, const QRect& rect, ListRow::Accessory acc
 }
 
 } // namespace
+
+QSize rowPictureRoom(int width)
+{
+    return {width / 4, rowAccessorySize};
+}
 
 RowLayout::RowLayout(Kind kind)
     : m_kind(kind)

@@ -287,9 +287,13 @@ bool ListView::measureRowsInView()
 
 void ListView::resizeEvent(QResizeEvent* event)
 {
-    // The rows keep their places until they are laid out again at the new width.
-    if (event->size().width() != event->oldSize().width() && !m_anchor)
-        m_anchor = rowAtTopOfView();
+    if (event->size().width() != event->oldSize().width()) {
+        // The rows keep their places until they are laid out again at the new width.
+        if (!m_anchor)
+            m_anchor = rowAtTopOfView();
+        // Their pictures have other places, which may need other images.
+        m_rowsInView = {};
+    }
     Wrapping<QListView>::resizeEvent(event);
 }
 

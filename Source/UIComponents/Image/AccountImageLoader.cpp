@@ -27,27 +27,35 @@ AccountImageLoader::AccountImageLoader(AccountImagePresenting& view, Config conf
 {
 }
 
-void AccountImageLoader::load(const UnauthorizedAccount& account)
+void AccountImageLoader::load(const UnauthorizedAccount& account, QSize serviceLogoRoom)
 {
-    loadServiceImagesIfNeeded(account);
+    loadServiceImagesIfNeeded(account, serviceLogoRoom);
     loadLogoImageIfNeeded(account);
 }
 
-void AccountImageLoader::loadServiceImagesIfNeeded(const UnauthorizedAccount& account)
+void AccountImageLoader::loadServiceImagesIfNeeded(const UnauthorizedAccount& account, QSize room)
 {
-    if (m_requestedServiceLogos.contains(account.uid))
-        return;
-    m_requestedServiceLogos.insert(account.uid);
-    std::vector<Promise<QImage>> downloads;
-    for (const Service& service : account.services) {
-        if (service.logoUrl)
-            downloads.push_back(fetchSmallImage(*service.logoUrl));
+    // A server may name thousands of services, of which a row shows a few.
+    const auto fit = static_cast<size_t>(ServiceLogoFactory::logosThatFit(room));
+    std::vector<QUrl> shown;
+    for (auto service = account.services.begin(); service != account.services.end() && shown.size() < fit; ++service) {
+        if (service->logoUrl)
+            shown.push_back(*service->logoUrl);
     }
-    deliverOnMain(zip(downloads), this, [this, uid = account.uid](const Result<QList<QImage>>& images) {
+    const auto count = static_cast<qsizetype>(shown.size());
+    if (m_serviceLogoCounts.value(account.uid) == count)
+        return;
+    m_serviceLogoCounts.insert(account.uid, count);
+    std::vector<Promise<QImage>> downloads;
+    for (const QUrl& url : shown)
+        downloads.push_back(fetchSmallImage(url));
+    deliverOnMain(zip(downloads), this, [this, uid = account.uid, count](const Result<QList<QImage>>& images) {
+        if (m_serviceLogoCounts.value(uid) != count)
+            return; // A strip for another place is on its way.
         if (images.isRight())
             m_view.updateServiceLogo(ServiceLogoFactory::makeServiceLogo(images.right()), uid);
         else
-            m_requestedServiceLogos.remove(uid);
+            m_serviceLogoCounts.remove(uid);
     });
 }
 

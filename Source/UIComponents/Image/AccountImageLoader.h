@@ -3,6 +3,7 @@
 #include "Models/Catalogue.h"
 #include "UIComponents/Image/ImageDownloadService.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 
@@ -22,11 +23,13 @@ public:
     /// `view` must outlive it.
     AccountImageLoader(AccountImagePresenting& view, Config config);
 
-    /// Asks for those of the two that have neither arrived nor are on their way.
-    void load(const UnauthorizedAccount& account);
+    /// Asks for those of the two that have neither arrived nor are on their way. The strip has the logos of the first
+    /// services that have one, as many as fit `serviceLogoRoom` (in points), and only those are fetched; a room that
+    /// takes another number of them has the strip made anew.
+    void load(const UnauthorizedAccount& account, QSize serviceLogoRoom);
 
 private:
-    void loadServiceImagesIfNeeded(const UnauthorizedAccount& account);
+    void loadServiceImagesIfNeeded(const UnauthorizedAccount& account, QSize room);
     void loadLogoImageIfNeeded(const UnauthorizedAccount& account);
     Promise<QImage> fetchSmallImage(const QUrl& url);
 
@@ -34,7 +37,8 @@ private:
     Config m_config;
     std::shared_ptr<ImageDownloadService> m_service;
     QSet<QString> m_requestedLogos;
-    QSet<QString> m_requestedServiceLogos;
+    /// How many logos the strip of each account has, shown or on its way.
+    QHash<QString, qsizetype> m_serviceLogoCounts;
 };
 
 } // namespace quorvex

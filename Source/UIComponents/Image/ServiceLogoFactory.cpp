@@ -7,8 +7,14 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace quorvex {
 namespace {
+
+constexpr int logoSide = kit::Space::triple;
+/// How far each logo lies to the right of the one before, in widths of a logo.
+constexpr qreal logoStep = 0.7;
 
 QImage transparentCanvas(QSizeF points)
 {
@@ -48,13 +54,22 @@ QImage mergeImages(const QList<QImage>& images, QSize size, qreal density)
 
 QImage ServiceLogoFactory::makeServiceLogo(const QList<QImage>& images)
 {
-    constexpr QSize size(kit::Space::triple, kit::Space::triple);
+    constexpr QSize size(logoSide, logoSide);
     QList<QImage> circles;
     for (const QImage& image : images) {
         if (!image.isNull())
             circles.append(cutToCircle(image, size));
     }
-    return mergeImages(circles, size, 0.7);
+    return mergeImages(circles, size, logoStep);
+}
+
+int ServiceLogoFactory::logosThatFit(QSizeF room)
+{
+    if (room.isEmpty())
+        return 1;
+    // A room lower than a logo has the whole row drawn as low as itself.
+    const qreal side = std::min<qreal>(logoSide, room.height());
+    return std::max(1, qFloor((room.width() - side) / (side * logoStep)) + 1);
 }
 
 } // namespace quorvex

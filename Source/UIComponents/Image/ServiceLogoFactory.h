@@ -16,5 +16,9 @@ namespace ServiceLogoFactory {
 /// The logos of an account's services as a row of overlapping circles. Null images are left out.
 [[nodiscard]] QImage makeServiceLogo(const QList<QImage>& images);
 
+/// How many logos such a row shows in `room`, in points: as many as fit there at the size that the room gives them,
+/// and at least one. A row of more would be drawn smaller to fit.
+[[nodiscard]] int logosThatFit(QSizeF room);
+
 } // namespace ServiceLogoFactory
 } // namespace quorvex
