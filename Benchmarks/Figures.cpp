@@ -248,8 +248,10 @@ void measureBusyPictures(Stage& stage)
     };
     // Within 20 ms of the time in quiet, or 100 ms for a screen, given to a tenth of a millisecond.
     const auto within = [](double quiet, double margin) { return std::round((quiet + margin) * 10) / 10; };
+    // Small logos cost their downloads alone.
     for (const auto& [work, run] : {std::pair{QString("API call while 5 slow JPEGs decode: longest"), calls(slow, 5)},
-                                    {"  while 500 logos of 2,048 px decode", calls(redSquare(2048), 500)}}) {
+                                    {"  while 500 logos of 2,048 px decode", calls(redSquare(2048), 500)},
+                                    {"  while 500 logos of 96 px come", calls(redSquare(96), 500)}}) {
         printLimit(work, run["longest"], within(run["quiet"], 20), "ms",
                    amount(run["quiet"], "ms")
                        + QString(" quiet; %1 calls, %2 shown").arg(run["calls"]).arg(run["shown"]));
