@@ -254,7 +254,7 @@ void measureBusyPictures(Stage& stage)
                                     {"  while 500 logos of 96 px come", calls(redSquare(96), 500)}}) {
         printLimit(work, run["longest"], within(run["quiet"], 20), "ms",
                    amount(run["quiet"], "ms")
-                       + QString(" quiet; %1 calls, %2 shown").arg(run["calls"]).arg(run["shown"]));
+                       + QString(" quiet; %1 shown in %2 s").arg(run["shown"]).arg(run["seconds"], 0, 'f', 1));
     }
 
     stage.addAccountsOfOnePhone(accountsWithLogos);

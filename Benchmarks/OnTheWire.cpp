@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkReply>
+#include <QTest>
 #include <QThread>
 #include <QThreadPool>
 
@@ -201,7 +202,9 @@ QJsonObject raceMediatorAndBareQt(const Config& config)
 QJsonObject callWhileDecoding(const Config& config)
 {
     const auto login = LoginMediatorFactory::makeMediator(config, ServerTimeProviderFactory::makeProvider(config), {});
+    // A few milliseconds apart, so that the sandbox's processes grow alike whatever the pictures take.
     const auto call = [&] {
+        QTest::qWait(5);
         return durationOf([&] { awaited(login->startLogin({LoginType::Identifier{Origin::wallet}})); });
     };
     call(); // Measures the service's time, and opens the connection.
@@ -212,6 +215,7 @@ QJsonObject callWhileDecoding(const Config& config)
     const auto service = ImageDownloadServiceFactory::makeService(config);
     auto pending = std::make_shared<std::atomic<int>>(count);
     auto shown = std::make_shared<std::atomic<int>>(0);
+    const double start = now();
     for (int i = 0; i < count; ++i) {
         const QUrl address("https://" + given("host") + "/images/" + QString::number(i) + "-busy.png");
         service->fetchImage(address, PictureBox::ofAvatar(kit::AvatarView::Size::small))
@@ -229,7 +233,7 @@ QJsonObject callWhileDecoding(const Config& config)
     require(!busy.empty(), "the pictures had been decoded before the first call was answered");
     return {{"quiet", median(quiet)},
             {"longest", std::ranges::max(busy)},
-            {"calls", static_cast<double>(busy.size())},
+            {"seconds", (now() - start) / 1000},
             {"shown", shown->load()}};
 }
 
