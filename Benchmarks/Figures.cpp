@@ -6,8 +6,10 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
+#include <QImageWriter>
 #include <QLocale>
 
+#include <cmath>
 #include <iostream>
 #include <optional>
 
@@ -247,6 +249,59 @@ void measureRowOfServices(Stage& stage)
                amount(few["stripWidth"], "pt wide") + ", of 3", "-", "");
 }
 
+/// A progressive JPEG of one colour, with `extraScans` scans of no data before its end. The decoder passes over every
+/// block of the picture in each scan, and each costs the file ten bytes.
+std::string slowJpeg(int side, int extraScans)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    require(writer.write(image) && jpeg.endsWith("\xff\xd9"), "no JPEG could be made");
+    // Start of scan, its length, one component, its tables, coefficients 1 to 63, no approximation.
+    const QByteArray emptyScan = QByteArray::fromHex("ffda0008010100013f00");
+    return jpeg.insert(jpeg.size() - 2, emptyScan.repeated(extraScans)).toStdString();
+}
+
+/// Pictures that take long to decode, while a person goes on: neither an API call nor the next screen may wait for
+/// them.
+void measureBusyPictures(Stage& stage)
+{
+    const std::string slow = slowJpeg(2048, 1000);
+    const auto calls = [&](const std::string& picture, int count) {
+        stage.serveOwnPictures();
+        stage.servePictures("-busy.png", picture);
+        return stage.runHost("busy-calls", {QString::number(count)});
+    };
+    // Within 20 ms of the time in quiet, or 100 ms for a screen, given to a tenth of a millisecond.
+    const auto within = [](double quiet, double margin) { return std::round((quiet + margin) * 10) / 10; };
+    // Small logos cost their downloads alone.
+    for (const auto& [work, run] : {std::pair{QString("API call while 5 slow JPEGs decode: longest"), calls(slow, 5)},
+                                    {"  while 500 logos of 2,048 px decode", calls(redSquare(2048), 500)},
+                                    {"  while 500 logos of 96 px come", calls(redSquare(96), 500)}}) {
+        printLimit(work, run["longest"], within(run["quiet"], 20), "ms",
+                   amount(run["quiet"], "ms")
+                       + QString(" quiet; %1 shown in %2 s").arg(run["shown"]).arg(run["seconds"], 0, 'f', 1));
+    }
+
+    stage.addAccountsOfOnePhone(accountsWithLogos);
+    const auto choice = [&](const std::string& picture) {
+        stage.serveOwnPictures();
+        for (int i = 0; i < accountsWithLogos; ++i)
+            stage.servePicture("avatar-" + std::to_string(accountsWithLogos * 1000 + i) + ".png", picture);
+        Runs runs(3);
+        std::ranges::generate(runs, [&] { return stage.runHost("busy-choice"); });
+        return medianOf(runs, [](const Stage::Run& run) { return run["toNext"]; });
+    };
+    const double quiet = choice(redSquare(96));
+    printLimit("Choice of account while 5 slow logos decode", choice(slow), within(quiet, 100), "ms",
+               amount(quiet, "ms") + ", logos of 96 px");
+    stage.serveOwnPictures(); // For the rows that follow.
+}
+
 /// A consent whose application asks for `count` rights of one title each, `titleOf` the right's number.
 std::string consentOf(int count, const std::function<std::string(int)>& titleOf)
 {
@@ -327,6 +382,7 @@ int main(int argc, char** argv)
         if (only == "--pictures") {
             measurePictures(stage);
             measureRowOfServices(stage);
+            measureBusyPictures(stage);
             return 0;
         }
         if (only == "--texts") {
@@ -342,6 +398,7 @@ int main(int argc, char** argv)
         measureLongTexts(stage);
         measurePictures(stage);
         measureRowOfServices(stage);
+        measureBusyPictures(stage);
         measureManyRows(stage);
         measureGrowth(stage);
     } catch (const std::exception& error) {

@@ -20,7 +20,8 @@ int main(int argc, char** argv)
         {"long-phone", showLongPhone},       {"consent", showConsent},
         {"account-list", showAccountList},   {"profile", showProfile},
         {"logos", showListOfLogos},          {"avatar", showProfileAvatar},
-        {"service-row", showRowOfServices}};
+        {"service-row", showRowOfServices},  {"busy-calls", callWhileDecoding},
+        {"busy-choice", chooseWhileDecoding}};
 
     const Probe application(argc, argv);
     Deployment::set({.firstVersionTokenKey = {.prod = given("key")}});

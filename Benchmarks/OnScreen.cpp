@@ -2,12 +2,15 @@
 
 #include "Driver/Sight.h"
 #include "Driver/User.h"
+#include "Platform/Async/MainThread.h"
 #include "Probe.h"
 #include "Scenarios.h"
+#include "UIComponents/Image/ImageDownloadService.h"
 
 #include <Quorvex/Ui/AuthorizationCoordinator.h>
 
 #include <QAbstractItemView>
+#include <QTest>
 
 namespace quorvex::bench {
 namespace {
@@ -49,6 +52,13 @@ public:
     double enterCode(const Probe::WidgetTest& next = showing("Укажите пароль от аккаунта"))
     {
         return step([this] { m_user.type(given("code")); }, next);
+    }
+
+    /// From the click on its row to the password screen painted.
+    double chooseAccount(const QString& title)
+    {
+        const auto choose = [&] { m_user.choose(title); };
+        return Probe::instance().timeToPaint(choose, showing("Укажите пароль от аккаунта"));
     }
 
     void enterPassword()
@@ -156,6 +166,26 @@ QJsonObject showListOfLogos(const Config& config)
     signIn.enterCode(isListOfRows);
     Probe::instance().waitForSilence(); // Until the logos have come, and been decoded.
     return {{"addedToPeak", resources()["peakMebibytes"].toDouble() - before}};
+}
+
+QJsonObject chooseWhileDecoding(const Config& config)
+{
+    // Had the logos to come from the server, the list's rows might be decoding none of them yet.
+    {
+        const auto service = ImageDownloadServiceFactory::makeService(config);
+        const auto pending = std::make_shared<int>(accountsWithLogos);
+        for (int i = 0; i < accountsWithLogos; ++i) {
+            const QString name = QString("avatar-%1.png").arg(accountsWithLogos * 1000 + i);
+            deliverOnMain(service->fetchImage(QUrl("https://" + given("host") + "/images/" + name),
+                                              PictureBox::ofAvatar(kit::AvatarView::Size::small)),
+                          &Probe::instance(), [pending](const Result<QImage>&) { --*pending; });
+        }
+        require(QTest::qWaitFor([&] { return *pending == 0; }, 60'000), "the logos never came");
+    }
+    SignIn signIn(config);
+    signIn.enterPhone(phoneWithAccounts(accountsWithLogos));
+    signIn.enterCode(isListOfRows);
+    return {{"toNext", signIn.chooseAccount(QString("Аккаунт %1").arg(accountsWithLogos * 1000))}};
 }
 
 QJsonObject showLongList(const Config& config)

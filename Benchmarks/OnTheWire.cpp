@@ -4,10 +4,12 @@
 #include "Probe.h"
 #include "Scenarios.h"
 #include "Services/Login/LoginMediator.h"
+#include "UIComponents/Image/ImageDownloadService.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkReply>
+#include <QTest>
 #include <QThread>
 #include <QThreadPool>
 
@@ -195,6 +197,44 @@ QJsonObject raceMediatorAndBareQt(const Config& config)
     }
     return {{"library", median(library)}, {"poolTasks", median(tasks)}, {"wakeUps", median(wakeUps)},
             {"bare", median(bare)},       {"floor", median(floor)},     {"contract", median(contract)}};
+}
+
+QJsonObject callWhileDecoding(const Config& config)
+{
+    const auto login = LoginMediatorFactory::makeMediator(config, ServerTimeProviderFactory::makeProvider(config), {});
+    // A few milliseconds apart, so that the sandbox's processes grow alike whatever the pictures take.
+    const auto call = [&] {
+        QTest::qWait(5);
+        return durationOf([&] { awaited(login->startLogin({LoginType::Identifier{Origin::wallet}})); });
+    };
+    call(); // Measures the service's time, and opens the connection.
+    std::vector<double> quiet(50);
+    std::ranges::generate(quiet, call);
+
+    const int count = Probe::arguments().value(2).toInt();
+    const auto service = ImageDownloadServiceFactory::makeService(config);
+    auto pending = std::make_shared<std::atomic<int>>(count);
+    auto shown = std::make_shared<std::atomic<int>>(0);
+    const double start = now();
+    for (int i = 0; i < count; ++i) {
+        const QUrl address("https://" + given("host") + "/images/" + QString::number(i) + "-busy.png");
+        service->fetchImage(address, PictureBox::ofAvatar(kit::AvatarView::Size::small))
+            .always([pending, shown](const Result<QImage>& image) {
+                *shown += image.isRight();
+                --*pending;
+            });
+    }
+    std::vector<double> busy;
+    while (*pending > 0) {
+        const double time = call();
+        if (*pending > 0)
+            busy.push_back(time);
+    }
+    require(!busy.empty(), "the pictures had been decoded before the first call was answered");
+    return {{"quiet", median(quiet)},
+            {"longest", std::ranges::max(busy)},
+            {"seconds", (now() - start) / 1000},
+            {"shown", shown->load()}};
 }
 
 } // namespace quorvex::bench

@@ -13,6 +13,10 @@ QJsonObject signInThroughMediator(const Config& config);
 /// one above.
 QJsonObject raceMediatorAndBareQt(const Config& config);
 
+/// Sign-ins started one after another, first in quiet and then while the pictures that the measuring program serves as
+/// "0-busy.png", "1-busy.png" and so on are decoded, as many as the second argument says.
+QJsonObject callWhileDecoding(const Config& config);
+
 /// Reading one answer of a sign-in, and signing one client token, in microseconds.
 QJsonObject measureOwnWork(const Config& config);
 
@@ -26,6 +30,9 @@ QJsonObject showListOfLogos(const Config& config);
 /// A list of accounts, the first of whose rows names the services that the measuring program chose, until their logos
 /// are shown: what that adds to the peak of memory, and how wide their strip is.
 QJsonObject showRowOfServices(const Config& config);
+/// The choice of an account in the list of those that share a phone, from the click to the next screen painted, while
+/// their logos are taken from the cache and decoded.
+QJsonObject chooseWhileDecoding(const Config& config);
 /// The profile of the account that `given("token")` signs in, until its avatar is shown: the longest paint of it.
 QJsonObject showProfileAvatar(const Config& config);
 /// The sign-in's first answer is a code screen, a consent or a list of accounts, with the texts that the measuring

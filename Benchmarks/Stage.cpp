@@ -59,9 +59,9 @@ void Stage::answerFirstRequest(const std::string& processKeys)
     m_sandbox.script({.pathSuffix = "/login", .answer = sandbox::Answer{200, body}});
 }
 
-void Stage::servePicture(const std::string& name, const std::string& picture)
+void Stage::servePictures(const std::string& suffix, const std::string& picture)
 {
-    m_sandbox.script({.pathSuffix = "/images/" + name,
+    m_sandbox.script({.pathSuffix = suffix,
                       .times = std::numeric_limits<int>::max(),
                       .answer = sandbox::Answer{200, picture, {{"Content-Type", "image/png"}}}});
 }

@@ -30,7 +30,12 @@ public:
     /// The next sign-in's first request is answered with a step of these keys of its process.
     void answerFirstRequest(const std::string& processKeys);
     /// From now on, the picture of that name is `picture`, in place of the sandbox's own drawing.
-    void servePicture(const std::string& name, const std::string& picture);
+    void servePicture(const std::string& name, const std::string& picture)
+    {
+        servePictures("/images/" + name, picture);
+    }
+    /// The same for every picture whose address ends in `suffix`.
+    void servePictures(const std::string& suffix, const std::string& picture);
     /// Drops the pictures served so far.
     void serveOwnPictures() { m_sandbox.clearScripts(); }
     /// Where the sandbox serves, as "127.0.0.1:port".
@@ -38,7 +43,10 @@ public:
     /// Gives the measured programs a token of the account as "token".
     void signIn(const std::string& uid) { give("token", m_sandbox.issueToken(uid)); }
 
-    Run runHost(const QString& scenario) { return run("quorvex-bench-host", {scenario}); }
+    Run runHost(const QString& scenario, const QStringList& arguments = {})
+    {
+        return run("quorvex-bench-host", QStringList{scenario} + arguments);
+    }
     Run runBareWindow() { return run("quorvex-bench-bare", {}); }
 
 private:

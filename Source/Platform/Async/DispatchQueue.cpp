@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -37,23 +40,26 @@ private:
     static inline std::mutex handover;
 };
 
-/// A fixed set of threads that take work as it comes, and one more that keeps the delayed work until it is due.
-/// QThreadPool has no delayed work, and its locks are invisible to ThreadSanitizer.
+/// A fixed set of threads that take work as it comes, and for the library's pool one more that keeps the delayed work
+/// until it is due. QThreadPool has no delayed work, and its locks are invisible to ThreadSanitizer.
 ///
 /// Waking a sleeping thread costs tens of microseconds, so each task wakes at most one, and none when all are busy: the
 /// first to finish takes it. The one woken is the one that fell asleep last, whose processor is the likeliest to be
 /// awake still.
 class ThreadPool final : public DispatchQueue {
 public:
-    /// Never destroyed, so that late callers find a stopped pool and not a dead one. Its threads end with the
-    /// application object, while Qt is still whole, or at exit if there is none.
+    /// The library's pool. Never destroyed, so that late callers find a stopped pool and not a dead one. Its threads
+    /// end with the application object, while Qt is still whole, or at exit if there is none.
     static ThreadPool& instance()
     {
-        static auto* const pool = [] {
-            qAddPostRoutine([] { instance().stop(); });
-            std::atexit([] { instance().stop(); });
-            return new ThreadPool;
-        }();
+        static auto* const pool = stoppedAtExit<instance>(std::clamp(std::thread::hardware_concurrency(), 2U, 4U));
+        return *pool;
+    }
+
+    /// The threads of long work, kept and stopped alike. They keep no delayed work, and give way to every other thread.
+    static ThreadPool& ofLongWork()
+    {
+        static auto* const pool = stoppedAtExit<ofLongWork>(2, Kind::longWork);
         return *pool;
     }
 
@@ -68,7 +74,7 @@ public:
 
     void continueWith(Work work)
     {
-        if (isPoolThread && !sequel)
+        if (servedPool == this && !sequel)
             sequel = std::move(work);
         else
             async(std::move(work));
@@ -99,17 +105,36 @@ private:
         bool isWoken = false;
     };
 
-    ThreadPool()
+    enum class Kind { pool, longWork };
+
+    ThreadPool(unsigned threads, Kind kind)
     {
-        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, 4U);
-        for (unsigned i = 0; i < count; ++i)
-            m_threads.emplace_back([this] { serve(); });
-        m_threads.emplace_back([this] { keepDelayedWork(); });
+        for (unsigned i = 0; i < threads; ++i) {
+            m_threads.emplace_back([this, kind] {
+                if (kind == Kind::longWork)
+                    giveWay();
+                serve();
+            });
+        }
+        if (kind == Kind::pool)
+            m_threads.emplace_back([this] { keepDelayedWork(); });
     }
+
+    template <ThreadPool& (*pool)()>
+    static ThreadPool* stoppedAtExit(unsigned threads, Kind kind = Kind::pool)
+    {
+        qAddPostRoutine([] { pool().stop(); });
+        std::atexit([] { pool().stop(); });
+        return new ThreadPool(threads, kind);
+    }
+
+    /// Linux keeps a nice value for each thread. At 10, a thread leaves nine tenths of a processor to one of 0 that
+    /// wants it too: the main thread, the pool and the network thread are served first.
+    static void giveWay() { ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10); }
 
     void serve()
     {
-        isPoolThread = true;
+        servedPool = this;
         while (const Work work = sequel ? std::exchange(sequel, nullptr) : takeWork())
             work();
     }
@@ -183,7 +208,7 @@ private:
         }
     }
 
-    static inline thread_local bool isPoolThread = false;
+    static inline thread_local const ThreadPool* servedPool = nullptr;
     static inline thread_local Work sequel;
 
     std::mutex m_mutex;
@@ -208,6 +233,11 @@ DispatchQueue& DispatchQueue::main()
 DispatchQueue& DispatchQueue::global()
 {
     return ThreadPool::instance();
+}
+
+DispatchQueue& DispatchQueue::background()
+{
+    return ThreadPool::ofLongWork();
 }
 
 void DispatchQueue::continueWith(Work work)

@@ -6,8 +6,8 @@
 
 namespace quorvex {
 
-/// A place where work runs later: the application's main thread, or the library's thread pool.
-/// Both may be used from any thread. Work must not throw.
+/// A place where work runs later: the application's main thread, the library's thread pool, or the threads of long
+/// work. Each may be used from any thread. Work must not throw.
 class DispatchQueue {
 public:
     using Work = std::function<void()>;
@@ -17,6 +17,11 @@ public:
 
     /// Runs work concurrently and in no particular order. Work must not block on other work.
     static DispatchQueue& global();
+
+    /// Runs work that may take long, such as decoding a picture, two at a time and in the order given, on threads of
+    /// its own that give way to all others. So no work of the other queues waits behind it. Work must not block on
+    /// other work.
+    static DispatchQueue& background();
 
     virtual void async(Work work) = 0;
 

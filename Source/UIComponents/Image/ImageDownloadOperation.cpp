@@ -43,13 +43,19 @@ ImageDownloadOperation::ImageDownloadOperation(const Config& config, std::option
 
 void ImageDownloadOperation::start(std::function<void()> didFinish)
 {
-    DispatchQueue::global().async([self = shared_from_this(), didFinish = std::move(didFinish)] {
+    // Reading the cache and decoding may take long, and the pool reads every API answer.
+    DispatchQueue::background().async([self = shared_from_this(), didFinish = std::move(didFinish)] {
         if (self->answerFromCache())
             return didFinish();
-        self->download().always([self, didFinish](const Result<QImage>& image) {
-            self->m_promise.resolve(image);
-            didFinish();
-        });
+        self->get(self->m_url, QDeadlineTimer(downloadTimeout), mostRedirects)
+            .alwaysTaking([self, didFinish](Result<rest::HttpResponse>&& outcome) {
+                if (self->m_loggingEnabled)
+                    logImageDownload(self->m_url, outcome);
+                DispatchQueue::background().async([self, didFinish, outcome = std::move(outcome)] {
+                    self->m_promise.resolve(self->didDownload(outcome));
+                    didFinish();
+                });
+            });
     });
 }
 
@@ -65,14 +71,6 @@ bool ImageDownloadOperation::answerFromCache() const
     }
     m_promise.resolveRight(image);
     return item->expires > QDateTime::currentDateTimeUtc();
-}
-
-Promise<QImage> ImageDownloadOperation::download() const
-{
-    Promise<QImage> image;
-    get(m_url, QDeadlineTimer(downloadTimeout), mostRedirects)
-        .always([self = shared_from_this(), image](const auto& outcome) { image.resolve(self->didDownload(outcome)); });
-    return image;
 }
 
 Promise<rest::HttpResponse> ImageDownloadOperation::get(const QUrl& url, QDeadlineTimer deadline,
@@ -96,8 +94,6 @@ Promise<rest::HttpResponse> ImageDownloadOperation::get(const QUrl& url, QDeadli
 
 Result<QImage> ImageDownloadOperation::didDownload(const Result<rest::HttpResponse>& outcome) const
 {
-    if (m_loggingEnabled)
-        logImageDownload(m_url, outcome);
     if (outcome.isLeft())
         return outcome.left();
 

@@ -21,14 +21,13 @@ public:
     [[nodiscard]] const QUrl& url() const { return m_url; }
     [[nodiscard]] const Promise<QImage>& promise() const { return m_promise; }
 
-    /// Does the work on the global queue. A stale image settles the promise at once, and `didFinish` then waits for
-    /// its refresh.
+    /// Reads the cache, decodes and writes on the background queue, and downloads in between. A stale image settles the
+    /// promise at once, and `didFinish` then waits for its refresh.
     void start(std::function<void()> didFinish);
 
 private:
     /// Whether the image that the cache gave is fresh.
     bool answerFromCache() const;
-    Promise<QImage> download() const;
     Promise<rest::HttpResponse> get(const QUrl& url, QDeadlineTimer deadline, int redirectsLeft) const;
     Result<QImage> didDownload(const Result<rest::HttpResponse>& outcome) const;
     [[nodiscard]] AuthenticationChallengeHandler challengeHandlerFor(const QUrl& url) const;

@@ -6,7 +6,10 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <future>
 #include <thread>
@@ -191,6 +194,54 @@ TEST(DispatchQueue, EachTaskWakesOneThreadAtMostWhileDelayedWorkWaits)
 
     EXPECT_EQ(after.tasks - before.tasks, hops);
     EXPECT_LE(after.wakeUps - before.wakeUps, hops + hops / 20) << "a few threads may wake up by themselves";
+}
+
+TEST(DispatchQueue, LongWorkRunsTwoAtATimeInItsOrderAndHoldsUpNoOtherQueue)
+{
+    struct Task {
+        std::promise<void> gate;
+        std::shared_future<void> opened = gate.get_future().share();
+        std::atomic<bool> started = false;
+    };
+    const auto tasks = std::make_shared<std::array<Task, 4>>();
+    for (Task& task : *tasks)
+        DispatchQueue::background().async([tasks, &task] {
+            task.started = true;
+            task.opened.wait();
+        });
+    const auto started = [&] {
+        std::vector<int> numbers;
+        for (size_t i = 0; i < tasks->size(); ++i) {
+            if ((*tasks)[i].started)
+                numbers.push_back(int(i));
+        }
+        return numbers;
+    };
+    ASSERT_TRUE(waitUntil([&] { return started() == std::vector{0, 1}; }));
+
+    const Promise<Unit> onThePool;
+    const Promise<Unit> onTheMainThread;
+    DispatchQueue::global().async([onThePool] { onThePool.resolveRight({}); });
+    DispatchQueue::main().async([onTheMainThread] { onTheMainThread.resolveRight({}); });
+    valueOf(onThePool);
+    valueOf(onTheMainThread);
+    EXPECT_EQ(started(), (std::vector{0, 1}));
+
+    // The thread that the first frees takes the third, and the fourth waits for the other.
+    (*tasks)[0].gate.set_value();
+    EXPECT_TRUE(waitUntil([&] { return started() == std::vector{0, 1, 2}; }));
+    (*tasks)[1].gate.set_value();
+    EXPECT_TRUE(waitUntil([&] { return started() == std::vector{0, 1, 2, 3}; }));
+    (*tasks)[2].gate.set_value();
+    (*tasks)[3].gate.set_value();
+
+    // The nice value of a thread of long work is 10, unless the process was given more.
+    const auto niceOf = [](DispatchQueue& queue) {
+        const Promise<int> nice;
+        queue.async([nice] { nice.resolveRight(::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()))); });
+        return valueOf(nice);
+    };
+    EXPECT_EQ(niceOf(DispatchQueue::background()), std::max(10, niceOf(DispatchQueue::global())));
 }
 
 TEST(MainThread, AnOutcomeReachesALivingOwnerOnItsThreadAndSkipsADeadOne)

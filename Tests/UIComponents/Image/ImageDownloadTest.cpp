@@ -1,3 +1,4 @@
+#include "Platform/Rest/Transport.h"
 #include "Support/SandboxTest.h"
 #include "Support/Ui/LogRecorder.h"
 #include "UIComponents/Image/DataCache.h"
@@ -7,6 +8,7 @@
 
 #include <QBuffer>
 #include <QCborMap>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QStandardPaths>
@@ -16,6 +18,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <future>
 
 namespace quorvex::test {
 namespace {
@@ -43,6 +47,45 @@ int modeOf(const QString& path)
 {
     struct stat status {};
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 0777) : -1;
+}
+
+/// Keeps both threads of the background queue busy until it is released or destroyed.
+class HeldLongWork {
+public:
+    HeldLongWork()
+    {
+        for (int i = 0; i < 2; ++i)
+            DispatchQueue::background().async([opened = m_opened, started = m_started] {
+                ++*started;
+                opened.wait();
+            });
+        if (!waitUntil([&] { return *m_started == 2; }))
+            throw std::runtime_error("The background queue never took the work");
+    }
+    ~HeldLongWork() { release(); }
+    HeldLongWork(const HeldLongWork&) = delete;
+    HeldLongWork& operator=(const HeldLongWork&) = delete;
+
+    void release()
+    {
+        if (!std::exchange(m_isReleased, true))
+            m_gate.set_value();
+    }
+
+private:
+    std::promise<void> m_gate;
+    std::shared_future<void> m_opened = m_gate.get_future().share();
+    std::shared_ptr<std::atomic<int>> m_started = std::make_shared<std::atomic<int>>(0);
+    bool m_isReleased = false;
+};
+
+/// Whether `promise` has settled, as the main thread last saw.
+template <class T>
+std::shared_ptr<bool> settledFlagOf(const Promise<T>& promise)
+{
+    auto settled = std::make_shared<bool>(false);
+    deliverOnMain(promise, QCoreApplication::instance(), [settled](const Result<T>&) { *settled = true; });
+    return settled;
 }
 
 class ImageDownloadTest : public SandboxTest {
@@ -88,6 +131,41 @@ TEST_F(ImageDownloadTest, RunsFiveAtATimeAndCancelsTheRestWhenReleased)
     sandbox.release(held);
     EXPECT_FALSE(valueOf(requests[4]).isNull());
     EXPECT_EQ(requestCount(), 5);
+}
+
+TEST_F(ImageDownloadTest, ReadsTheCacheAndDecodesOnAQueueOfItsOwnWhileApiAnswersGoOn)
+{
+    valueOf(fetch("cached"));
+    config.loggingEnabled = true;
+    service = ImageDownloadServiceFactory::makeService(config);
+    LogRecorder log;
+    const auto answer = sandbox.script({.pathSuffix = "/downloaded", .hold = true});
+    const Promise<QImage> downloaded = fetch("downloaded");
+    ASSERT_TRUE(waitUntil([&] { return requestCount("/downloaded") == 1; }));
+
+    HeldLongWork longWork;
+    sandbox.release(answer);
+    ASSERT_TRUE(waitUntil([&] { return !log.take().filter("GET: " + addressOf("downloaded")).isEmpty(); }));
+    std::vector pictures{downloaded, fetch("cached")};
+    for (int i = 0; i < 5; ++i)
+        pictures.push_back(fetch(QString::number(i)));
+    std::vector<std::shared_ptr<bool>> settled;
+    std::ranges::transform(pictures, std::back_inserter(settled), settledFlagOf<QImage>);
+
+    answerNext("/ping", 200, "pong");
+    const auto api = rest::send(
+        {.url = "https://" + config.host + "/ping", .challengeHandler = config.authenticationChallengeHandler});
+    EXPECT_EQ(valueOf(api).body, "pong");
+    EXPECT_TRUE(std::ranges::none_of(settled, [](const auto& flag) { return *flag; }));
+
+    // Two wait for their turn, and are cancelled at once; those that the queue holds settle when it lets them go.
+    service.reset();
+    EXPECT_TRUE(errorOf(pictures[6]).is(PromiseError::cancel));
+    EXPECT_TRUE(errorOf(pictures[5]).is(PromiseError::cancel));
+    EXPECT_FALSE(*settled[0] || *settled[1]);
+    longWork.release();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(valueOf(pictures[i]).isNull()) << i;
 }
 
 TEST_F(ImageDownloadTest, AnswersWithAStaleImageAtOnceAndRefreshesIt)
