@@ -19,7 +19,8 @@ int main(int argc, char** argv)
         {"list-race", raceShortAndLongList}, {"long-list", showLongList},
         {"long-phone", showLongPhone},       {"consent", showConsent},
         {"account-list", showAccountList},   {"profile", showProfile},
-        {"logos", showListOfLogos},          {"avatar", showProfileAvatar}};
+        {"logos", showListOfLogos},          {"avatar", showProfileAvatar},
+        {"decode", decodeCostlyPicture}};
 
     const Probe application(argc, argv);
     Deployment::set({.firstVersionTokenKey = {.prod = given("key")}});

@@ -36,7 +36,10 @@ public:
     /// Gives the measured programs a token of the account as "token".
     void signIn(const std::string& uid) { give("token", m_sandbox.issueToken(uid)); }
 
-    Run runHost(const QString& scenario) { return run("quorvex-bench-host", {scenario}); }
+    Run runHost(const QString& scenario, const QStringList& arguments = {})
+    {
+        return run("quorvex-bench-host", QStringList{scenario} + arguments);
+    }
     Run runBareWindow() { return run("quorvex-bench-bare", {}); }
 
 private:
