@@ -218,7 +218,7 @@ void measurePictures(Stage& stage)
 }
 
 /// Pictures whose cost lies beyond what their bytes or their header tell, each decoded for an avatar's place: the
-/// median of three processes, and five at once of the 16-bit PNG.
+/// median of three processes; and five at once of the 16-bit PNG, and of the costliest of those that are shown.
 void measureCostlyPictures(Stage& stage)
 {
     for (const auto& [name, shown] : costlyPictures) {
@@ -232,10 +232,13 @@ void measureCostlyPictures(Stage& stage)
                    50, "MiB", fate + ", " + size);
         printLimit("  a thread's time", medianOf(runs, [](const auto& run) { return run["threadTime"]; }), 250, "ms");
     }
-    const Stage::Run five = stage.runHost("decode", {"png-16-bits", "5"});
-    printLimit("Five PNGs at 16 bits at once: peak added", five["addedToPeak"], 200, "MiB",
-               QString("%1 shown").arg(five["shown"]));
-    printLimit("  the longest thread's time", five["threadTime"], 250, "ms");
+    for (const auto& [name, shown] : {std::pair{"png-16-bits", "Five PNGs at 16 bits"},
+                                      std::pair{"png-interlaced", "Five PNGs at 8 bits, interlaced"}}) {
+        const Stage::Run five = stage.runHost("decode", {name, "5"});
+        printLimit(QString(shown) + " at once: peak added", five["addedToPeak"], 200, "MiB",
+                   QString("%1 shown").arg(five["shown"]));
+        printLimit("  the longest thread's time", five["threadTime"], 250, "ms");
+    }
 }
 
 /// A consent whose application asks for `count` rights of one title each, `titleOf` the right's number.

@@ -81,6 +81,7 @@ QByteArray costlyPicture(const QString& name)
              return none.left(none.size() - 2) + filling(jpegAfter(1).mid(none.size() - 2).chopped(2), none.size())
                     + none.right(2);
          }},
+        {"jpeg-noise", [&] { return encoded(noise(side), "jpeg", true, 100); }},
         {"jpeg-comments",
          [&] {
              return withJpegSegments(encoded(plain({64, 64}), "jpeg"), 0xfe, 128, 65'000);
@@ -96,6 +97,14 @@ QByteArray costlyPicture(const QString& name)
         {"gif-32768",
          [&] {
              return gif({16, 16}, {32768, 32768});
+         }},
+        {"gif-screen",
+         [&] {
+             return gif({5700, 5700}, {16, 16});
+         }},
+        {"gif-codes",
+         [&] {
+             return gif({16, 16}, {16, 16}, 1, qint64(16384) * 16384);
          }},
         {"gif-frames",
          [&] {

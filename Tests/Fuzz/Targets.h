@@ -15,6 +15,7 @@ void cache(const QByteArray& input);
 void redirects(const QByteArray& input);
 void masks(const QByteArray& input);
 void field(const QByteArray& input);
+void pictures(const QByteArray& input);
 
 struct Target {
     const char* name; ///< Also that of its folder in Seeds/.
@@ -24,6 +25,7 @@ struct Target {
 inline constexpr std::array targets{
     Target{"answers", answers},     Target{"transfer", transfer}, Target{"cache", cache},
     Target{"redirects", redirects}, Target{"masks", masks},       Target{"field", field},
+    Target{"pictures", pictures},
 };
 
 inline void require(bool holds, const char* rule)

@@ -1,10 +1,59 @@
 #include "UIComponents/Image/PictureDecoder.h"
 
+#include "UIComponents/Image/PictureFraming.h"
+
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImageReader>
 
+#include <ctime>
+
 namespace quorvex {
+namespace {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// The time that the calling thread has run.
+Milliseconds threadTime()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+/// The bytes of a picture, which it gives no more of once its thread has run past the deadline: Qt's decoders read as
+/// they decode, and stop at a failed read. The clock is read after each KiB, or each 64 reads of less.
+class DeadlineBuffer final : public QBuffer {
+public:
+    DeadlineBuffer(QByteArray* data, Milliseconds deadline)
+        : QBuffer(data)
+        , m_deadline(deadline)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    [[nodiscard]] bool hasExpired() const { return m_hasExpired; }
+
+protected:
+    qint64 readData(char* data, qint64 maximumSize) override
+    {
+        m_uncheckedBytes += maximumSize;
+        if (++m_uncheckedReads >= 64 || m_uncheckedBytes >= 1024) {
+            m_uncheckedReads = 0;
+            m_uncheckedBytes = 0;
+            m_hasExpired = m_hasExpired || threadTime() > m_deadline;
+        }
+        return m_hasExpired ? -1 : QBuffer::readData(data, maximumSize);
+    }
+
+private:
+    Milliseconds m_deadline;
+    bool m_hasExpired = false;
+    int m_uncheckedReads = 0;
+    qint64 m_uncheckedBytes = 0;
+};
+
+} // namespace
 
 PictureBox PictureBox::of(QSize points, Fit fit)
 {
@@ -19,15 +68,17 @@ PictureBox PictureBox::ofAvatar(kit::AvatarView::Size size)
 
 QImage decodePicture(QByteArray data, const PictureBox& box)
 {
-    // Bitmaps only: a drawing could pull in local files.
-    static const QByteArrayList formats{"png", "jpeg", "gif", "webp", "bmp", "ico", "tiff"};
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    const Milliseconds deadline = threadTime() + decodingDeadline;
+    std::optional<FramedPicture> framed = framedPicture(data);
+    if (!framed)
+        return {};
+    DeadlineBuffer buffer(&framed->data, deadline);
+    // Its format is chosen, so that no other decoder installed in the system is tried on it.
+    QImageReader reader(&buffer, framed->format);
+    reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
     const QSize stored = reader.size(); // From the header alone.
-    if (!formats.contains(reader.format()) || stored.isEmpty()
-        || qint64(stored.width()) * stored.height() > maximumPicturePixels)
+    if (stored.isEmpty() || qint64(stored.width()) * stored.height() > maximumPicturePixels)
         return {};
 
     // The reader scales a picture before it turns it upright.
@@ -35,10 +86,17 @@ QImage decodePicture(QByteArray data, const PictureBox& box)
     const QSize shown = isTurned ? box.pixels.transposed() : box.pixels;
     const bool fills = box.fit == PictureBox::Fit::fill;
     const QSize scaled = stored.scaled(shown, fills ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
-    // PNG and JPEG are scaled as they are decoded, and other formats just after.
+    // A JPEG, and a PNG of colour at 8 bits that is not interlaced, are scaled as they are decoded; others just after.
     if (!scaled.isEmpty() && scaled.width() < stored.width())
         reader.setScaledSize(scaled);
-    const QImage image = reader.read();
+    QImage image = reader.read();
+    if (buffer.hasExpired())
+        return {};
+    // A GIF's header tells the size of its first frame, which may be smaller than the screen that it is decoded on.
+    // The picture is upright by now.
+    const QSize fitted = image.size().scaled(box.pixels, fills ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    if (!fitted.isEmpty() && fitted.width() < image.width())
+        image = image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QSize cut = box.pixels.scaled(image.size(), Qt::KeepAspectRatio);
     if (!fills || cut.isEmpty() || cut == image.size())
         return image;

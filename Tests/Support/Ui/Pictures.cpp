@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QRandomGenerator>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -50,9 +51,10 @@ QByteArray packedZeros(qsizetype size)
     uLong adler = adlerOfZeros(first);
     const qsizetype repeats = (size - first) / piece;
     const QByteArray repeated = repeats > 0 ? pack(piece, Z_FULL_FLUSH) : QByteArray();
+    const uLong pieceAdler = adlerOfZeros(piece);
     for (qsizetype i = 0; i < repeats; ++i) {
         packed += repeated;
-        adler = adler32_combine64(adler, adlerOfZeros(piece), piece);
+        adler = adler32_combine64(adler, pieceAdler, piece);
     }
     const qsizetype left = size - first - repeats * piece;
     packed += pack(left, Z_FINISH);
@@ -118,12 +120,13 @@ QByteArray lzwOfOneColour(qint64 pixels)
 
 } // namespace
 
-QByteArray encoded(const QImage& picture, const char* format, bool isProgressive)
+QByteArray encoded(const QImage& picture, const char* format, bool isProgressive, int quality)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     writer.setProgressiveScanWrite(isProgressive);
+    writer.setQuality(quality);
     if (!writer.write(picture))
         throw std::runtime_error("Qt could not write the picture: " + writer.errorString().toStdString());
     return buffer.data();
@@ -133,6 +136,17 @@ QImage plain(QSize size, QImage::Format format)
 {
     QImage picture(size, format);
     picture.fill(Qt::red);
+    return picture;
+}
+
+QImage noise(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    QRandomGenerator random(size.width() * 65536 + size.height());
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(picture.scanLine(y));
+        random.fillRange(line, size.width());
+    }
     return picture;
 }
 
@@ -193,6 +207,26 @@ QByteArray zeroPng(QSize size, int bitDepth, int colourType, bool isInterlaced)
     }
     return QByteArray("\x89PNG\r\n\x1a\n") + pngChunk("IHDR", header) + pngChunk("IDAT", packedZeros(imageBytes))
            + pngChunk("IEND", {});
+}
+
+QByteArray withImageDataInPieces(const QByteArray& png, qsizetype size)
+{
+    QByteArray before;
+    QByteArray data;
+    QByteArray after;
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const qsizetype length = qFromBigEndian<quint32>(png.constData() + at);
+        const QByteArray chunk = png.mid(at, 12 + length);
+        if (chunk.mid(4, 4) == "IDAT")
+            data += chunk.mid(8, length);
+        else
+            (data.isEmpty() ? before : after) += chunk;
+        at += chunk.size();
+    }
+    QByteArray pieces;
+    for (qsizetype at = 0; at < data.size(); at += size)
+        pieces += pngChunk("IDAT", data.mid(at, size));
+    return png.left(8) + before + pieces + after;
 }
 
 QByteArray pngOfOverlongImageData(qsizetype size)

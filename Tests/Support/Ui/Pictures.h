@@ -8,11 +8,17 @@
 
 namespace quorvex::test::pictures {
 
-/// `picture` as a file of `format`, by Qt's writer; a JPEG in several scans if `isProgressive`.
-[[nodiscard]] QByteArray encoded(const QImage& picture, const char* format = "png", bool isProgressive = false);
+/// `picture` as a file of `format`, by Qt's writer; a JPEG in several scans if `isProgressive`, and of `quality` if one
+/// is given.
+[[nodiscard]] QByteArray encoded(const QImage& picture, const char* format = "png", bool isProgressive = false,
+                                 int quality = -1);
 
 /// A picture of `size` of one colour, in `format`: a small file however large its side.
 [[nodiscard]] QImage plain(QSize size, QImage::Format format = QImage::Format_RGB32);
+
+/// A picture of `size` whose every pixel is of a colour drawn at random, the same on each call: a large file in any
+/// format, which takes its decoder long.
+[[nodiscard]] QImage noise(QSize size);
 
 /// A PNG of `size` whose every byte of image data is zero, black or clear, and so small however large its side: of
 /// `bitDepth` bits a channel, of the colour type of its header (2 for red, green and blue; 6 with alpha), and
@@ -26,6 +32,8 @@ namespace quorvex::test::pictures {
 /// A chunk of `type` whose content, packed with zlib, unpacks to `size` bytes: a text ("zTXt", "iTXt") or a colour
 /// profile ("iCCP").
 [[nodiscard]] QByteArray packedChunk(const QByteArray& type, qsizetype size);
+/// `png` with its image data cut into chunks of `size` bytes.
+[[nodiscard]] QByteArray withImageDataInPieces(const QByteArray& png, qsizetype size);
 /// A PNG of one pixel whose only image chunk unpacks to `size` zero bytes, far more than the pixel needs.
 [[nodiscard]] QByteArray pngOfOverlongImageData(qsizetype size);
 
