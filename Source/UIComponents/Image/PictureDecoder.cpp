@@ -25,9 +25,11 @@ Milliseconds threadTime()
 /// they decode, and stop at a failed read. The clock is read after each KiB, or each 64 reads of less.
 class DeadlineBuffer final : public QBuffer {
 public:
-    DeadlineBuffer(QByteArray* data, Milliseconds deadline)
+    /// Each read gives at most `piece` bytes.
+    DeadlineBuffer(QByteArray* data, Milliseconds deadline, qint64 piece)
         : QBuffer(data)
         , m_deadline(deadline)
+        , m_piece(piece)
     {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
@@ -37,17 +39,19 @@ public:
 protected:
     qint64 readData(char* data, qint64 maximumSize) override
     {
-        m_uncheckedBytes += maximumSize;
+        const qint64 size = std::min(maximumSize, m_piece);
+        m_uncheckedBytes += size;
         if (++m_uncheckedReads >= 64 || m_uncheckedBytes >= 1024) {
             m_uncheckedReads = 0;
             m_uncheckedBytes = 0;
             m_hasExpired = m_hasExpired || threadTime() > m_deadline;
         }
-        return m_hasExpired ? -1 : QBuffer::readData(data, maximumSize);
+        return m_hasExpired ? -1 : QBuffer::readData(data, size);
     }
 
 private:
     Milliseconds m_deadline;
+    qint64 m_piece;
     bool m_hasExpired = false;
     int m_uncheckedReads = 0;
     qint64 m_uncheckedBytes = 0;
@@ -72,7 +76,10 @@ QImage decodePicture(QByteArray data, const PictureBox& box)
     std::optional<FramedPicture> framed = framedPicture(data);
     if (!framed)
         return {};
-    DeadlineBuffer buffer(&framed->data, deadline);
+    // Qt's decoders of GIF and JPEG decode what a read gives before they read again, and 4 KiB, what they ask for, may
+    // take them 50 ms: so they are given a KiB at a time. The others need what they ask for.
+    const bool takesPieces = framed->format == "gif" || framed->format == "jpeg";
+    DeadlineBuffer buffer(&framed->data, deadline, takesPieces ? 1024 : framed->data.size());
     // Its format is chosen, so that no other decoder installed in the system is tried on it.
     QImageReader reader(&buffer, framed->format);
     reader.setAutoDetectImageFormat(false);
