@@ -88,22 +88,26 @@ QImage decodePicture(QByteArray data, const PictureBox& box)
     if (stored.isEmpty() || qint64(stored.width()) * stored.height() > maximumPicturePixels)
         return {};
 
-    // The reader scales a picture before it turns it upright.
-    const bool isTurned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-    const QSize shown = isTurned ? box.pixels.transposed() : box.pixels;
+    // The size at which a picture of `size` is shown in `bounds`, if that is smaller: a side is at least a pixel.
     const bool fills = box.fit == PictureBox::Fit::fill;
-    const QSize scaled = stored.scaled(shown, fills ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
-    // A JPEG, and a PNG of colour at 8 bits that is not interlaced, are scaled as they are decoded; others just after.
-    if (!scaled.isEmpty() && scaled.width() < stored.width())
-        reader.setScaledSize(scaled);
+    const auto smaller = [&](QSize size, QSize bounds) -> std::optional<QSize> {
+        const QSize fitted =
+            size.scaled(bounds, fills ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio).expandedTo({1, 1});
+        if (bounds.isEmpty() || fitted.width() > size.width() || fitted.height() > size.height() || fitted == size)
+            return {};
+        return fitted;
+    };
+    // The reader scales a picture before it turns it upright. A JPEG, and a PNG of colour at 8 bits that is not
+    // interlaced, are scaled as they are decoded; others just after.
+    const bool isTurned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    if (const auto scaled = smaller(stored, isTurned ? box.pixels.transposed() : box.pixels))
+        reader.setScaledSize(*scaled);
     QImage image = reader.read();
     if (buffer.hasExpired())
         return {};
     // A GIF's header tells the size of its first frame, which may be smaller than the screen that it is decoded on.
-    // The picture is upright by now.
-    const QSize fitted = image.size().scaled(box.pixels, fills ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
-    if (!fitted.isEmpty() && fitted.width() < image.width())
-        image = image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (const auto scaled = smaller(image.size(), box.pixels); scaled && !image.isNull())
+        image = image.scaled(*scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QSize cut = box.pixels.scaled(image.size(), Qt::KeepAspectRatio);
     if (!fills || cut.isEmpty() || cut == image.size())
         return image;

@@ -22,7 +22,7 @@ inline constexpr qint64 maximumDecodingBytes = qint64(32) << 20;
 
 /// The most blocks of eight by eight pixels that the scans of a JPEG may go through in all: each scan goes through
 /// every block of its components, however few its bytes. The ten scans of a progressive JPEG of 2048 by 2048 with
-/// full colour go through 0.92 million; one block of a scan takes up to 70 ns.
+/// full colour go through 0.92 million; one block of a scan takes up to some 80 ns.
 inline constexpr qint64 maximumScanBlocks = qint64(1) << 20;
 
 /// The time of its thread after which a decoding is given no more of the picture's bytes, and the picture is refused:

@@ -54,6 +54,7 @@ TEST(PictureDecoder, DecodesAtTheSizeShownNeverLargerCuttingEvenlyWhatOverflows)
         {{50, 20}, {{100, 100}, Fit::fill}, {20, 20}, true},
         {{50, 20}, {{100, 100}, Fit::whole}, {50, 20}, false},
         {{2048, 2048}, {{176, 176}, Fit::fill}, {176, 176}, false},
+        {{2303, 8}, {{4, 4}, Fit::whole}, {4, 1}, false},
     };
     const auto isRed = [](QColor color) { return color.red() > 200 && color.blue() < 60; };
     for (const auto& [picture, box, decoded, isCornerRed] : cases) {
