@@ -109,14 +109,26 @@ std::optional<FramedPicture> framedJpeg(const Bytes& in, const QByteArray& data)
     kept.reserve(data.size());
     qsizetype at = 2;
     while (in.has(at, 2)) {
-        if (in.byte(at) != 0xff || in.byte(at + 1) == 0xff) { // Stray bytes, or fill before a marker.
-            const qsizetype stray = data.indexOf('\xff', at + 1);
+        // Between segments, a decoder passes over stray bytes up to an 0xff, over fill up to a marker, and over an
+        // escaped 0xff; so does this look, which keeps the stray bytes and drops the fill.
+        if (in.byte(at) != 0xff) {
+            const qsizetype stray = data.indexOf('\xff', at);
             const qsizetype end = stray < 0 ? in.size() : stray;
             kept += QByteArrayView(data).sliced(at, end - at);
             at = end;
             continue;
         }
         const int marker = in.byte(at + 1);
+        if (marker == 0xff) {
+            ++at;
+            continue;
+        }
+        if (marker == 0) {
+            kept += "\xff";
+            kept += '\0';
+            at += 2;
+            continue;
+        }
         if (marker == 0xd9) { // The end: what follows, such as a film, is no part of the picture.
             kept += "\xff\xd9";
             at = in.size();
