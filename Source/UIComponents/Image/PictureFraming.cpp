@@ -243,7 +243,7 @@ std::optional<FramedPicture> framedPicture(const QByteArray& data)
     const Bytes in(data);
     if (data.startsWith("\x89PNG\r\n\x1a\n"))
         return framedPng(in, data);
-    if (data.startsWith("\xff\xd8\xff"))
+    if (data.startsWith("\xff\xd8")) // What follows the start may be stray, as it may after any segment.
         return framedJpeg(in, data);
     if (data.startsWith("GIF87a") || data.startsWith("GIF89a"))
         return framedGif(in, data);
