@@ -38,7 +38,7 @@ inline constexpr CostlyPicture costlyPictures[] = {
     {"jpeg-1000-scans", "JPEG 2048 x 2048, 1,000 extra scans"},
     {"jpeg-10000-scans", "  10,000 extra scans"},
     {"jpeg-scans-limit", "  extra scans to the item limit"},
-    {"jpeg-noise", "JPEG 2048 x 2048 of noise at 100, progressive"},
+    {"jpeg-noise", "Noise JPEG 2048 x 2048, q100, progressive"},
     {"jpeg-comments", "JPEG with 8 MiB of comments"},
     {"jpeg-profile", "JPEG with a colour profile of 8 MiB"},
     {"gif-16384", "GIF screen 16 x 16, frame 16384 x 16384"},
@@ -46,8 +46,8 @@ inline constexpr CostlyPicture costlyPictures[] = {
     {"gif-screen", "GIF screen 5700 x 5700, frame 16 x 16"},
     {"gif-codes", "GIF 16 x 16, codes for 16384 x 16384"},
     {"gif-frames", "GIF 2048 x 2048, 8 MiB of frames"},
-    {"ico-png", "ICO of 16 x 16 holding a PNG of 4096 x 4096"},
-    {"ico-bitmap", "ICO of 16 x 16, a bitmap of 4096 x 4096"},
+    {"ico-png", "ICO 16 x 16 holding a PNG of 4096 x 4096"},
+    {"ico-bitmap", "ICO 16 x 16, a bitmap of 4096 x 4096"},
     {"bmp", "BMP 2048 x 2048 at 8 bits"},
 };
 

@@ -228,15 +228,14 @@ void measureCostlyPictures(Stage& stage)
         const double bytes = runs.front()["bytes"];
         const QString size = bytes < 1 << 20 ? amount(bytes / 1024, "KiB") : amount(bytes / (1 << 20), "MiB");
         const QString fate = runs.front()["shown"] == 1 ? "shown" : "refused";
-        printLimit(QString(shown) + ": peak added", medianOf(runs, [](const auto& run) { return run["addedToPeak"]; }),
-                   50, "MiB", fate + ", " + size);
+        printLimit(shown, medianOf(runs, [](const auto& run) { return run["addedToPeak"]; }), 50, "MiB",
+                   "added to the peak; " + fate + ", " + size);
         printLimit("  a thread's time", medianOf(runs, [](const auto& run) { return run["threadTime"]; }), 250, "ms");
     }
-    for (const auto& [name, shown] : {std::pair{"png-16-bits", "Five PNGs at 16 bits"},
-                                      std::pair{"png-interlaced", "Five PNGs at 8 bits, interlaced"}}) {
+    for (const auto& [name, shown] : {std::pair{"png-16-bits", "Five PNGs at 16 bits at once"},
+                                      std::pair{"png-interlaced", "Five interlaced PNGs at once"}}) {
         const Stage::Run five = stage.runHost("decode", {name, "5"});
-        printLimit(QString(shown) + " at once: peak added", five["addedToPeak"], 200, "MiB",
-                   QString("%1 shown").arg(five["shown"]));
+        printLimit(shown, five["addedToPeak"], 200, "MiB", QString("added to the peak; %1 shown").arg(five["shown"]));
         printLimit("  the longest thread's time", five["threadTime"], 250, "ms");
     }
 }
