@@ -200,6 +200,8 @@ std::optional<FramedPicture> framedJpeg(const Bytes& in, const QByteArray& data)
             end += following == 0xff ? 1 : 2;
         }
         end = std::clamp<qsizetype>(end, at, in.size());
+        while (end > at && in.byte(end - 1) == 0xff) // Fill before the marker, which goes with it.
+            --end;
         kept += QByteArrayView(data).sliced(at, end - at);
         at = end;
     }
