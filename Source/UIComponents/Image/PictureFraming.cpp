@@ -149,7 +149,7 @@ std::optional<FramedPicture> framedJpeg(const Bytes& in, const QByteArray& data)
             // Only Huffman-coded frames in 8 bits, sequential or progressive, as the web's decoders take.
             const int count = in.byte(content + 5);
             if (!components.empty() || marker > 0xc2 || in.byte(content) != 8 || count < 1
-                || !in.has(content + 6, 3 * count))
+                || 6 + 3 * count > length - 2)
                 return {};
             for (int i = 0; i < count; ++i) {
                 const int sampling = in.byte(content + 6 + 3 * i + 1);
@@ -166,7 +166,7 @@ std::optional<FramedPicture> framedJpeg(const Bytes& in, const QByteArray& data)
         }
         if (marker == 0xda) {
             const int count = in.byte(content);
-            if (components.empty() || count < 1 || !in.has(content + 1, 2 * count))
+            if (components.empty() || count < 1 || 1 + 2 * count > length - 2)
                 return {};
             for (int i = 0; i < count; ++i) {
                 const int id = in.byte(content + 1 + 2 * i);
