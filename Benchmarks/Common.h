@@ -17,6 +17,40 @@ inline constexpr char password[] = "Sandbox123";
 /// How many accounts share the phone whose list shows their logos.
 inline constexpr int accountsWithLogos = 5;
 
+/// Pictures that cost far more to decode than their size in bytes or their header tells: each by the name that the
+/// measured program builds it by, and as the table shows it.
+struct CostlyPicture {
+    const char* name;
+    const char* shown;
+};
+
+inline constexpr CostlyPicture costlyPictures[] = {
+    {"png-texts", "PNG 1 x 1, 4 zTXt of 7.9 MB (30 KB)"},
+    {"png-texts-refused", "  the same on 4096 x 4096"},
+    {"png-texts-limit", "  zTXt to the item limit (8 MiB)"},
+    {"png-profile", "PNG 1 x 1, an iCCP of 7.9 MB"},
+    {"png-chunks", "PNG with 8 MiB of empty chunks"},
+    {"png-overlong", "PNG 1 x 1, image data of 8 GiB"},
+    {"png-16-bits", "PNG 2048 x 2048 at 16 bits"},
+    {"png-16-bits-interlaced", "  the same, interlaced"},
+    {"png-interlaced", "PNG 2048 x 2048 at 8 bits, interlaced"},
+    {"png-wide", "PNG 4194304 x 1 at 16 bits"},
+    {"jpeg-1000-scans", "JPEG 2048 x 2048, 1,000 extra scans"},
+    {"jpeg-10000-scans", "  10,000 extra scans"},
+    {"jpeg-scans-limit", "  extra scans to the item limit"},
+    {"jpeg-noise", "Noise JPEG 2048 x 2048, q100, progressive"},
+    {"jpeg-comments", "JPEG with 8 MiB of comments"},
+    {"jpeg-profile", "JPEG with a colour profile of 8 MiB"},
+    {"gif-16384", "GIF screen 16 x 16, frame 16384 x 16384"},
+    {"gif-32768", "  frame 32768 x 32768"},
+    {"gif-screen", "GIF screen 5700 x 5700, frame 16 x 16"},
+    {"gif-codes", "GIF 16 x 16, codes for 16384 x 16384"},
+    {"gif-frames", "GIF 2048 x 2048, 8 MiB of frames"},
+    {"ico-png", "ICO 16 x 16 holding a PNG of 4096 x 4096"},
+    {"ico-bitmap", "ICO 16 x 16, a bitmap of 4096 x 4096"},
+    {"bmp", "BMP 2048 x 2048 at 8 bits"},
+};
+
 /// The phone that so many accounts share.
 inline QString phoneWithAccounts(int count)
 {

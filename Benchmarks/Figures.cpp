@@ -302,6 +302,29 @@ void measureBusyPictures(Stage& stage)
     stage.serveOwnPictures(); // For the rows that follow.
 }
 
+/// Pictures whose cost lies beyond what their bytes or their header tell, each decoded for an avatar's place: the
+/// median of three processes; and five at once of the 16-bit PNG, and of the costliest of those that are shown.
+void measureCostlyPictures(Stage& stage)
+{
+    for (const auto& [name, shown] : costlyPictures) {
+        Runs runs;
+        for (int round = 0; round < 3; ++round)
+            runs.push_back(stage.runHost("decode", {name}));
+        const double bytes = runs.front()["bytes"];
+        const QString size = bytes < 1 << 20 ? amount(bytes / 1024, "KiB") : amount(bytes / (1 << 20), "MiB");
+        const QString fate = runs.front()["shown"] == 1 ? "shown" : "refused";
+        printLimit(shown, medianOf(runs, [](const auto& run) { return run["addedToPeak"]; }), 50, "MiB",
+                   "added to the peak; " + fate + ", " + size);
+        printLimit("  a thread's time", medianOf(runs, [](const auto& run) { return run["threadTime"]; }), 250, "ms");
+    }
+    for (const auto& [name, shown] : {std::pair{"png-16-bits", "Five PNGs at 16 bits at once"},
+                                      std::pair{"png-interlaced", "Five interlaced PNGs at once"}}) {
+        const Stage::Run five = stage.runHost("decode", {name, "5"});
+        printLimit(shown, five["addedToPeak"], 200, "MiB", QString("added to the peak; %1 shown").arg(five["shown"]));
+        printLimit("  the longest thread's time", five["threadTime"], 250, "ms");
+    }
+}
+
 /// A consent whose application asks for `count` rights of one title each, `titleOf` the right's number.
 std::string consentOf(int count, const std::function<std::string(int)>& titleOf)
 {
@@ -383,6 +406,7 @@ int main(int argc, char** argv)
             measurePictures(stage);
             measureRowOfServices(stage);
             measureBusyPictures(stage);
+            measureCostlyPictures(stage);
             return 0;
         }
         if (only == "--texts") {
@@ -399,6 +423,7 @@ int main(int argc, char** argv)
         measurePictures(stage);
         measureRowOfServices(stage);
         measureBusyPictures(stage);
+        measureCostlyPictures(stage);
         measureManyRows(stage);
         measureGrowth(stage);
     } catch (const std::exception& error) {

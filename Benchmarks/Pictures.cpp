@@ -1,14 +1,22 @@
-// The pictures that a server sends: how the main thread copes with them.
+// The pictures that a server sends: how the main thread copes with them, and what one costs to decode.
+
+#include "Support/Ui/Pictures.h"
 
 #include "Driver/Sight.h"
 #include "Probe.h"
 #include "Scenarios.h"
+#include "UIComponents/Image/PictureDecoder.h"
 
 #include <Quorvex/Ui/Profile.h>
 
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
+
+#include <malloc.h>
+
+#include <ctime>
+#include <thread>
 
 namespace quorvex::bench {
 namespace {
@@ -25,7 +33,126 @@ bool showsPicture(QWidget* avatar)
     return middle.red() > 200 && middle.green() < 60 && middle.blue() < 60;
 }
 
+/// The time that the calling thread has run, in milliseconds.
+double threadTime()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// As many copies of `unit` as fill a picture to the item limit, beside the `rest` bytes of it.
+QByteArray filling(const QByteArray& unit, qsizetype rest)
+{
+    constexpr qsizetype itemLimit = 8 << 20;
+    return unit.repeated((itemLimit - rest) / unit.size());
+}
+
+QByteArray costlyPicture(const QString& name)
+{
+    using namespace test::pictures;
+    const QByteArray dot = encoded(plain({1, 1}));
+    const QByteArray texts = packedChunk("zTXt", 7'900'000).repeated(4);
+    const QSize side(2048, 2048);
+    const auto jpegAfter = [&](int scans) { return jpegWithExtraScans(side, scans); };
+    const std::map<QString, std::function<QByteArray()>> pictures{
+        {"png-texts", [&] { return withChunksAfterHeader(dot, texts); }},
+        {"png-texts-refused",
+         [&] {
+             return withChunksAfterHeader(zeroPng({4096, 4096}), texts);
+         }},
+        {"png-texts-limit",
+         [&] { return withChunksAfterHeader(dot, filling(packedChunk("zTXt", 7'900'000), dot.size())); }},
+        {"png-profile", [&] { return withChunksAfterHeader(dot, packedChunk("iCCP", 7'900'000)); }},
+        {"png-chunks", [&] { return withChunksAfterHeader(dot, filling(pngChunk("ruSt", {}), dot.size())); }},
+        {"png-overlong", [&] { return pngOfOverlongImageData(qsizetype(8) << 30); }},
+        {"png-16-bits", [&] { return zeroPng(side, 16); }},
+        {"png-16-bits-interlaced", [&] { return zeroPng(side, 16, 6, true); }},
+        {"png-interlaced", [&] { return zeroPng(side, 8, 6, true); }},
+        {"png-wide",
+         [&] {
+             return zeroPng({4096 * 1024, 1}, 16);
+         }},
+        {"jpeg-1000-scans", [&] { return jpegAfter(1000); }},
+        {"jpeg-10000-scans", [&] { return jpegAfter(10'000); }},
+        {"jpeg-scans-limit",
+         [&] {
+             const QByteArray none = jpegAfter(0);
+             return none.left(none.size() - 2) + filling(jpegAfter(1).mid(none.size() - 2).chopped(2), none.size())
+                    + none.right(2);
+         }},
+        {"jpeg-noise", [&] { return encoded(noise(side), "jpeg", true, 100); }},
+        {"jpeg-comments",
+         [&] {
+             return withJpegSegments(encoded(plain({64, 64}), "jpeg"), 0xfe, 128, 65'000);
+         }},
+        {"jpeg-profile",
+         [&] {
+             return withJpegSegments(encoded(plain({64, 64}), "jpeg"), 0xe2, 128, 65'000);
+         }},
+        {"gif-16384",
+         [&] {
+             return gif({16, 16}, {16384, 16384});
+         }},
+        {"gif-32768",
+         [&] {
+             return gif({16, 16}, {32768, 32768});
+         }},
+        {"gif-screen",
+         [&] {
+             return gif({5700, 5700}, {16, 16});
+         }},
+        {"gif-codes",
+         [&] {
+             return gif({16, 16}, {16, 16}, 1, qint64(16384) * 16384);
+         }},
+        {"gif-frames",
+         [&] {
+             const QByteArray one = gif(side, side);
+             const qsizetype header = 6 + 7 + 12;
+             return one.left(header) + filling(one.mid(header).chopped(1), header + 1) + one.right(1);
+         }},
+        {"ico-png",
+         [&] {
+             return icon({16, 16}, zeroPng({4096, 4096}));
+         }},
+        {"ico-bitmap",
+         [&] {
+             return icon({16, 16}, iconBitmap({4096, 4096}, 1024));
+         }},
+        {"bmp", [&] { return encoded(plain(side).convertToFormat(QImage::Format_Indexed8), "bmp"); }},
+    };
+    const auto found = pictures.find(name);
+    require(found != pictures.end(), "no costly picture is called " + name);
+    return found->second();
+}
+
 } // namespace
+
+QJsonObject decodeCostlyPicture(const Config&)
+{
+    const QByteArray picture = costlyPicture(Probe::arguments().value(2));
+    const int count = Probe::arguments().value(3, "1").toInt();
+    malloc_trim(0); // So that what was freed while the picture was made is not counted as the decoding's.
+    const double before = resources()["mebibytes"].toDouble();
+    resetPeakMemory();
+    std::vector<double> times(count);
+    std::atomic<int> shown = 0;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < count; ++i) {
+        threads.emplace_back([&, i] {
+            const double startedAt = threadTime();
+            shown += decodePicture(picture, {{176, 176}}).isNull() ? 0 : 1;
+            times[i] = threadTime() - startedAt;
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    return {{"addedToPeak", resources()["peakMebibytes"].toDouble() - before},
+            {"threadTime", *std::ranges::max_element(times)},
+            {"shown", shown.load()},
+            {"bytes", picture.size()}};
+}
 
 QJsonObject showProfileAvatar(const Config& config)
 {

@@ -16,6 +16,7 @@ void redirects(const QByteArray& input);
 void masks(const QByteArray& input);
 void field(const QByteArray& input);
 void bodies(const QByteArray& input);
+void pictures(const QByteArray& input);
 
 struct Target {
     const char* name; ///< Also that of its folder in Seeds/.
@@ -24,7 +25,7 @@ struct Target {
 
 inline constexpr std::array targets{
     Target{"answers", answers}, Target{"transfer", transfer}, Target{"cache", cache},   Target{"redirects", redirects},
-    Target{"masks", masks},     Target{"field", field},       Target{"bodies", bodies},
+    Target{"masks", masks},     Target{"field", field},       Target{"bodies", bodies}, Target{"pictures", pictures},
 };
 
 inline void require(bool holds, const char* rule)

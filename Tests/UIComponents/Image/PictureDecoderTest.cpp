@@ -1,7 +1,8 @@
 #include "UIComponents/Image/PictureDecoder.h"
 
-#include <QBuffer>
-#include <QImageWriter>
+#include "Support/Ui/Pictures.h"
+
+#include <QColorSpace>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@ namespace quorvex::test {
 namespace {
 
 using Fit = PictureBox::Fit;
+using namespace pictures;
 
 /// Blue, with a red band down its middle half.
 QImage bandedPicture(QSize size)
@@ -20,23 +22,22 @@ QImage bandedPicture(QSize size)
     return picture;
 }
 
-QByteArray encoded(const QImage& picture, const char* format = "png")
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(QImageWriter(&buffer, format).write(picture));
-    return buffer.data();
-}
+/// Exif with one field: orientation 6, a quarter clockwise.
+const QByteArray turningExif = QByteArray::fromHex("ffe10022457869660000"
+                                                   "4d4d002a00000008"
+                                                   "0001011200030000000100060000"
+                                                   "00000000");
 
 /// A JPEG that asks to be turned a quarter clockwise before it is shown, as a camera's do.
 QByteArray turnedJpeg(const QImage& picture)
 {
-    // Exif with one field: orientation 6.
-    const QByteArray exif = QByteArray::fromHex("ffe10022457869660000"
-                                                "4d4d002a00000008"
-                                                "0001011200030000000100060000"
-                                                "00000000");
-    return encoded(picture, "jpeg").insert(2, exif);
+    return encoded(picture, "jpeg").insert(2, turningExif);
+}
+
+/// The picture, decoded for a box of 176 pixels: an avatar's on the sharpest screen.
+QImage decodedForAvatar(const QByteArray& data)
+{
+    return decodePicture(data, {{176, 176}});
 }
 
 TEST(PictureDecoder, DecodesAtTheSizeShownNeverLargerCuttingEvenlyWhatOverflows)
@@ -53,6 +54,7 @@ TEST(PictureDecoder, DecodesAtTheSizeShownNeverLargerCuttingEvenlyWhatOverflows)
         {{50, 20}, {{100, 100}, Fit::fill}, {20, 20}, true},
         {{50, 20}, {{100, 100}, Fit::whole}, {50, 20}, false},
         {{2048, 2048}, {{176, 176}, Fit::fill}, {176, 176}, false},
+        {{2303, 8}, {{4, 4}, Fit::whole}, {4, 1}, false},
     };
     const auto isRed = [](QColor color) { return color.red() > 200 && color.blue() < 60; };
     for (const auto& [picture, box, decoded, isCornerRed] : cases) {
@@ -74,15 +76,98 @@ TEST(PictureDecoder, ScalesATurnedPictureForItsPlaceUpright)
     EXPECT_EQ(decodePicture(turned, {{200, 200}, Fit::whole}).size(), QSize(100, 200));
     EXPECT_EQ(decodePicture(turned, {{100, 50}, Fit::whole}).size(), QSize(25, 50));
     EXPECT_EQ(decodePicture(turned, {{100, 50}, Fit::fill}).size(), QSize(100, 50));
+
+    // Behind a comment, which is not kept.
+    EXPECT_EQ(decodePicture(withJpegSegments(turned, 0xfe, 1, 100), {{200, 200}, Fit::whole}).size(), QSize(100, 200));
+}
+
+TEST(PictureDecoder, DecodesEveryKindOfBitmapThatALogoMayBeUpToItsLimits)
+{
+    const QSize side(2048, 2048);
+    QImage clear = plain({64, 64}).convertToFormat(QImage::Format_Indexed8);
+    clear.setColor(clear.pixelIndex(0, 0), qRgba(255, 0, 0, 0));
+    const struct {
+        const char* form;
+        QByteArray data;
+    } cases[] = {
+        {"PNG, 8 bits of colour and alpha", zeroPng(side)},
+        {"PNG, interlaced", zeroPng(side, 8, 6, true)},
+        {"PNG of grey", zeroPng(side, 8, 0)},
+        {"PNG of grey at 16 bits, half the pixels", zeroPng({1448, 1448}, 16, 0)},
+        {"PNG of colour at 16 bits, interlaced, half the pixels", zeroPng({1448, 1448}, 16, 6, true)},
+        {"PNG, its image data in a thousand chunks", withImageDataInPieces(encoded(noise({64, 64})), 16)},
+        {"PNG of a palette with a clear colour", encoded(clear)},
+        {"JPEG", encoded(noise(side), "jpeg")},
+        {"JPEG, progressive", encoded(noise(side), "jpeg", true)},
+        {"JPEG, progressive, of grey", encoded(noise(side).convertToFormat(QImage::Format_Grayscale8), "jpeg", true)},
+        {"GIF of many frames", gif(side, side, 100)},
+        {"GIF, a frame within a larger screen", gif(side, {16, 16})},
+        {"BMP", encoded(plain(side).convertToFormat(QImage::Format_Indexed8), "bmp")},
+    };
+    for (const auto& [form, data] : cases) {
+        const QImage image = decodedForAvatar(data);
+        EXPECT_FALSE(image.isNull()) << form;
+        EXPECT_LE(image.width(), 176) << form;
+    }
+    EXPECT_EQ(qAlpha(decodedForAvatar(encoded(clear)).pixel(0, 0)), 0) << "the palette's transparency is kept";
+}
+
+TEST(PictureDecoder, KeepsNoTextOrColourProfileOfAPicture)
+{
+    // Qt unpacks and keeps all of them, whatever their size; a bitmap shown needs none.
+    QImage described = plain({64, 64});
+    described.setText("Title", "Логотип");
+    described.setColorSpace(QColorSpace::SRgb);
+    const QByteArray dot = encoded(plain({1, 1}));
+    for (const QByteArray& data : {encoded(described), encoded(described, "jpeg"), encoded(described, "jpeg", true),
+                                   withChunksAfterHeader(dot, packedChunk("zTXt", 100) + packedChunk("iTXt", 100)),
+                                   withJpegSegments(encoded(plain({64, 64}), "jpeg"), 0xfe, 3, 100)}) {
+        const QImage image = decodedForAvatar(data);
+        ASSERT_FALSE(image.isNull()) << data.left(4).toHex().constData();
+        EXPECT_EQ(image.textKeys(), QStringList()) << data.left(4).toHex().constData();
+        EXPECT_FALSE(image.colorSpace().isValid()) << data.left(4).toHex().constData();
+    }
+}
+
+TEST(PictureDecoder, RefusesAPictureWhoseFramingTellsOfMoreCostThanItsSize)
+{
+    const QSize side(2048, 2048);
+    const struct {
+        const char* form;
+        QByteArray data;
+    } cases[] = {
+        {"PNG of colour at 16 bits", zeroPng(side, 16)},
+        {"PNG of grey at 16 bits, interlaced", zeroPng(side, 16, 0, true)},
+        {"PNG far wider than high", zeroPng({4096 * 1024, 1}, 16)},
+        {"PNG, its image data in 100,000 chunks", withImageDataInPieces(encoded(noise({256, 256})), 2)},
+        {"PNG without an end", zeroPng({16, 16}).chopped(12)},
+        {"JPEG, progressive, 1,000 scans more", jpegWithExtraScans(side, 1000)},
+        {"JPEG, progressive, 10 scans more", jpegWithExtraScans(side, 10)},
+        {"GIF, a frame past the limit on a small screen", gif({16, 16}, {4096, 2048})},
+        {"GIF, a small frame on a screen past the limit", gif({4096, 2048}, {16, 16})},
+    };
+    for (const auto& [form, data] : cases)
+        EXPECT_TRUE(decodedForAvatar(data).isNull()) << form;
+}
+
+TEST(PictureDecoder, RefusesAPictureThatIsNotDecodedInTime)
+{
+    // Neither tells how much its image data unpacks to, but a decoder goes through all of it: 8 GiB, or codes for
+    // 268 million pixels.
+    for (const QByteArray& data :
+         {pngOfOverlongImageData(qsizetype(8) << 30), gif({16, 16}, {16, 16}, 1, qint64(16384) * 16384)})
+        EXPECT_TRUE(decodedForAvatar(data).isNull()) << data.left(4).constData();
 }
 
 TEST(PictureDecoder, RefusesAPictureOfTooManyPixelsAndWhatIsNoBitmap)
 {
     for (const QSize size : {QSize(2049, 2048), QSize(4097, 1024)})
         EXPECT_TRUE(decodePicture(encoded(bandedPicture(size)), {{88, 88}}).isNull()) << size.width();
+    // An icon's entries need not have the size that its directory says, and no logo is a TIFF.
     for (const QByteArray& data : {QByteArray(), QByteArray("junk"),
-                                   QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)")})
-        EXPECT_TRUE(decodePicture(data, {{88, 88}}).isNull()) << data.constData();
+                                   QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)"),
+                                   icon({16, 16}, encoded(plain({16, 16}))), tiff()})
+        EXPECT_TRUE(decodePicture(data, {{88, 88}}).isNull()) << data.left(8).toHex().constData();
 }
 
 } // namespace

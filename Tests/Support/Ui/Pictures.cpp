@@ -1,0 +1,332 @@
+#include "Support/Ui/Pictures.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QRandomGenerator>
+#include <QtEndian>
+
+#include <zlib.h>
+
+#include <stdexcept>
+
+namespace quorvex::test::pictures {
+namespace {
+
+void appendBigEndian(QByteArray& out, quint32 value)
+{
+    const quint32 bytes = qToBigEndian(value);
+    out.append(reinterpret_cast<const char*>(&bytes), 4);
+}
+
+void appendLittleEndian(QByteArray& out, quint32 value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        out += static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
+/// A zlib stream of `size` zero bytes. Each mebibyte past the first packs to the same bytes, so a large one is quick
+/// to make.
+QByteArray packedZeros(qsizetype size)
+{
+    constexpr qsizetype piece = 1 << 20;
+    const QByteArray zeros(piece, '\0');
+    const auto* zeroBytes = reinterpret_cast<const Bytef*>(zeros.constData());
+    z_stream stream{};
+    if (deflateInit(&stream, Z_BEST_COMPRESSION) != Z_OK)
+        throw std::runtime_error("deflateInit failed");
+    const auto pack = [&](qsizetype length, int flush) {
+        QByteArray out(static_cast<qsizetype>(deflateBound(&stream, piece)) + 64, '\0');
+        stream.next_in = const_cast<Bytef*>(zeroBytes);
+        stream.avail_in = static_cast<uInt>(length);
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = static_cast<uInt>(out.size());
+        deflate(&stream, flush);
+        out.resize(out.size() - stream.avail_out);
+        return out;
+    };
+    const auto adlerOfZeros = [&](qsizetype length) { return adler32(1, zeroBytes, static_cast<uInt>(length)); };
+
+    const qsizetype first = std::min(size, piece);
+    QByteArray packed = pack(first, Z_FULL_FLUSH);
+    uLong adler = adlerOfZeros(first);
+    const qsizetype repeats = (size - first) / piece;
+    const QByteArray repeated = repeats > 0 ? pack(piece, Z_FULL_FLUSH) : QByteArray();
+    const uLong pieceAdler = adlerOfZeros(piece);
+    for (qsizetype i = 0; i < repeats; ++i) {
+        packed += repeated;
+        adler = adler32_combine64(adler, pieceAdler, piece);
+    }
+    const qsizetype left = size - first - repeats * piece;
+    packed += pack(left, Z_FINISH);
+    deflateEnd(&stream);
+    // The stream's own checksum is of what it saw, which the repeats were not.
+    adler = adler32_combine64(adler, adlerOfZeros(left), left);
+    packed.chop(4);
+    appendBigEndian(packed, static_cast<quint32>(adler));
+    return packed;
+}
+
+QByteArray packed(const QByteArray& bytes)
+{
+    return qCompress(bytes, 9).mid(4); // Qt puts the unpacked size before zlib's stream.
+}
+
+/// The codes of a GIF's frame of `pixels` pixels of the first colour, packed as GIF packs them, in blocks. Each code
+/// stands for one more pixel than the last, until the table is full; from then on each is the longest.
+QByteArray lzwOfOneColour(qint64 pixels)
+{
+    constexpr int minimumCodeSize = 2;
+    constexpr int clear = 1 << minimumCodeSize;
+    constexpr int firstFree = clear + 2;
+    constexpr int tableSize = 4096;
+    QByteArray bits;
+    quint32 pending = 0;
+    int pendingBits = 0;
+    int codeSize = minimumCodeSize + 1;
+    const auto put = [&](int code) {
+        pending |= static_cast<quint32>(code) << pendingBits;
+        pendingBits += codeSize;
+        while (pendingBits >= 8) {
+            bits += static_cast<char>(pending & 0xff);
+            pending >>= 8;
+            pendingBits -= 8;
+        }
+    };
+    put(clear);
+    // What the decoder's table will hold after each code: it adds an entry for each code but the first.
+    int decoderNext = firstFree;
+    int longest = 1; // The longest run that a code of the table stands for.
+    for (qint64 left = pixels, emitted = 0; left > 0; ++emitted) {
+        const int length = static_cast<int>(std::min<qint64>(left, longest));
+        put(length == 1 ? 0 : firstFree + length - 2);
+        left -= length;
+        if (firstFree + longest - 1 < tableSize)
+            longest = std::max(longest, length + 1);
+        if (emitted > 0 && decoderNext < tableSize && ++decoderNext == 1 << codeSize && codeSize < 12)
+            ++codeSize;
+    }
+    put(clear + 1);
+    if (pendingBits > 0)
+        bits += static_cast<char>(pending & 0xff);
+
+    QByteArray blocks(1, static_cast<char>(minimumCodeSize));
+    for (qsizetype at = 0; at < bits.size(); at += 255) {
+        const QByteArray block = bits.mid(at, 255);
+        blocks += static_cast<char>(block.size());
+        blocks += block;
+    }
+    return blocks + '\0';
+}
+
+} // namespace
+
+QByteArray encoded(const QImage& picture, const char* format, bool isProgressive, int quality)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(isProgressive);
+    writer.setQuality(quality);
+    if (!writer.write(picture))
+        throw std::runtime_error("Qt could not write the picture: " + writer.errorString().toStdString());
+    return buffer.data();
+}
+
+QImage plain(QSize size, QImage::Format format)
+{
+    QImage picture(size, format);
+    picture.fill(Qt::red);
+    return picture;
+}
+
+QImage noise(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    QRandomGenerator random(size.width() * 65536 + size.height());
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(picture.scanLine(y));
+        random.fillRange(line, size.width());
+    }
+    return picture;
+}
+
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
+{
+    QByteArray chunk;
+    appendBigEndian(chunk, static_cast<quint32>(data.size()));
+    chunk += type + data;
+    const auto* checked = reinterpret_cast<const Bytef*>(chunk.constData() + 4);
+    appendBigEndian(chunk, static_cast<quint32>(crc32(0, checked, static_cast<uInt>(chunk.size() - 4))));
+    return chunk;
+}
+
+QByteArray withChunksAfterHeader(QByteArray png, const QByteArray& chunks)
+{
+    constexpr int afterHeader = 8 + 4 + 4 + 13 + 4; // The signature, then the header chunk.
+    return png.insert(afterHeader, chunks);
+}
+
+QByteArray packedChunk(const QByteArray& type, qsizetype size)
+{
+    if (type == "iCCP") {
+        // A profile's header that states its size and signature, and no tags.
+        QByteArray profile(size, '\0');
+        qToBigEndian(static_cast<quint32>(size), profile.data());
+        profile.replace(12, 12, "mntrRGB XYZ ");
+        profile.replace(36, 4, "acsp");
+        return pngChunk(type, QByteArray("profile\0\0", 9) + packed(profile));
+    }
+    const QByteArray text(size, 'a');
+    if (type == "iTXt")
+        return pngChunk(type, QByteArray("Comment\0\1\0\0\0", 12) + packed(text));
+    return pngChunk(type, QByteArray("Comment\0\0", 9) + packed(text));
+}
+
+QByteArray zeroPng(QSize size, int bitDepth, int colourType, bool isInterlaced)
+{
+    QByteArray header;
+    appendBigEndian(header, size.width());
+    appendBigEndian(header, size.height());
+    header += static_cast<char>(bitDepth);
+    header += static_cast<char>(colourType);
+    header += QByteArray("\0\0", 2);
+    header += static_cast<char>(isInterlaced ? 1 : 0);
+    const int channels = colourType == 6 ? 4 : colourType == 2 ? 3 : colourType == 4 ? 2 : 1;
+    const auto rowBytes = [&](qint64 width) { return width > 0 ? 1 + (width * channels * bitDepth + 7) / 8 : 0; };
+    qint64 imageBytes = size.height() * rowBytes(size.width());
+    if (isInterlaced) {
+        // The seven passes, each a grid of every so many pixels from a start.
+        constexpr int passes[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                      {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+        imageBytes = 0;
+        for (const auto& [x, y, stepX, stepY] : passes) {
+            const qint64 width = (size.width() - x + stepX - 1) / stepX;
+            const qint64 height = (size.height() - y + stepY - 1) / stepY;
+            imageBytes += width > 0 ? height * rowBytes(width) : 0;
+        }
+    }
+    return QByteArray("\x89PNG\r\n\x1a\n") + pngChunk("IHDR", header) + pngChunk("IDAT", packedZeros(imageBytes))
+           + pngChunk("IEND", {});
+}
+
+QByteArray withImageDataInPieces(const QByteArray& png, qsizetype size)
+{
+    QByteArray before;
+    QByteArray data;
+    QByteArray after;
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const qsizetype length = qFromBigEndian<quint32>(png.constData() + at);
+        const QByteArray chunk = png.mid(at, 12 + length);
+        if (chunk.mid(4, 4) == "IDAT")
+            data += chunk.mid(8, length);
+        else
+            (data.isEmpty() ? before : after) += chunk;
+        at += chunk.size();
+    }
+    QByteArray pieces;
+    for (qsizetype at = 0; at < data.size(); at += size)
+        pieces += pngChunk("IDAT", data.mid(at, size));
+    return png.left(8) + before + pieces + after;
+}
+
+QByteArray pngOfOverlongImageData(qsizetype size)
+{
+    QByteArray png = zeroPng({1, 1}, 8, 0);
+    const QByteArray data = packedZeros(size);
+    return png.left(33) + pngChunk("IDAT", data) + pngChunk("IEND", {});
+}
+
+QByteArray jpegWithExtraScans(QSize size, int extraScans)
+{
+    QByteArray jpeg = encoded(
+        plain(size).convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32), "jpeg", true);
+    const qsizetype lastScan = jpeg.lastIndexOf("\xff\xda");
+    const qsizetype end = jpeg.size() - 2;
+    const QByteArray scan = jpeg.mid(lastScan, end - lastScan);
+    jpeg.insert(end, scan.repeated(extraScans));
+    return jpeg;
+}
+
+QByteArray withJpegSegments(QByteArray jpeg, int marker, int count, int size)
+{
+    QByteArray segments;
+    for (int i = 0; i < count; ++i) {
+        QByteArray content = marker == 0xe2 ? QByteArray("ICC_PROFILE\0", 12) + char(i + 1) + char(count) : "";
+        content += QByteArray(size - content.size(), 'a');
+        segments += '\xff';
+        segments += static_cast<char>(marker);
+        segments += static_cast<char>((content.size() + 2) >> 8);
+        segments += static_cast<char>((content.size() + 2) & 0xff);
+        segments += content;
+    }
+    return jpeg.insert(2, segments);
+}
+
+QByteArray gif(QSize screen, QSize frame, int frames, qint64 codedPixels)
+{
+    QByteArray out("GIF89a");
+    appendLittleEndian(out, screen.width(), 2);
+    appendLittleEndian(out, screen.height(), 2);
+    out += QByteArray("\x81\0\0", 3); // A table of four colours, none the background.
+    out += QByteArray("\xff\0\0"
+                      "\0\0\xff"
+                      "\0\xff\0"
+                      "\xff\xff\xff",
+                      12); // Red first.
+    const QByteArray codes = lzwOfOneColour(codedPixels > 0 ? codedPixels : qint64(frame.width()) * frame.height());
+    for (int i = 0; i < frames; ++i) {
+        out += QByteArray("\x2c\0\0\0\0", 5);
+        appendLittleEndian(out, frame.width(), 2);
+        appendLittleEndian(out, frame.height(), 2);
+        out += '\0';
+        out += codes;
+    }
+    return out + ';';
+}
+
+QByteArray icon(QSize claimed, const QByteArray& image)
+{
+    QByteArray out("\0\0\1\0\1\0", 6);
+    out += static_cast<char>(claimed.width() & 0xff);
+    out += static_cast<char>(claimed.height() & 0xff);
+    out += QByteArray("\0\0\1\0\x20\0", 6); // No palette; one plane of 32 bits.
+    appendLittleEndian(out, static_cast<quint32>(image.size()), 4);
+    appendLittleEndian(out, 6 + 16, 4);
+    return out + image;
+}
+
+QByteArray iconBitmap(QSize size, qsizetype pixelBytes)
+{
+    QByteArray out;
+    appendLittleEndian(out, 40, 4);
+    appendLittleEndian(out, size.width(), 4);
+    appendLittleEndian(out, size.height() * 2, 4); // The pixels, then the mask.
+    appendLittleEndian(out, 1, 2);
+    appendLittleEndian(out, 32, 2);
+    out += QByteArray(24, '\0');
+    return out + QByteArray(pixelBytes, '\x7f');
+}
+
+QByteArray tiff()
+{
+    QByteArray out("II\x2a\0\x08\0\0\0", 8);
+    const struct {
+        quint16 tag;
+        quint16 type; // 3 for 16 bits, 4 for 32.
+        quint32 value;
+    } fields[] = {
+        {256, 3, 1}, {257, 3, 1},   {258, 3, 8}, {259, 3, 1}, // One pixel of eight bits, not packed.
+        {262, 3, 1}, {273, 4, 110}, {278, 3, 1}, {279, 4, 1}, // Black is zero; one strip of one byte.
+    };
+    appendLittleEndian(out, std::size(fields), 2);
+    for (const auto& field : fields) {
+        appendLittleEndian(out, field.tag, 2);
+        appendLittleEndian(out, field.type, 2);
+        appendLittleEndian(out, 1, 4);
+        appendLittleEndian(out, field.value, 4);
+    }
+    appendLittleEndian(out, 0, 4);
+    return out + '\x80';
+}
+
+} // namespace quorvex::test::pictures

@@ -1,0 +1,60 @@
+#pragma once
+
+// Pictures as a server may send them, made in code: plain ones of a chosen size, and ones whose cost to decode lies far
+// beyond what their size in bytes or their header says.
+
+#include <QByteArray>
+#include <QImage>
+
+namespace quorvex::test::pictures {
+
+/// `picture` as a file of `format`, by Qt's writer; a JPEG in several scans if `isProgressive`, and of `quality` if one
+/// is given.
+[[nodiscard]] QByteArray encoded(const QImage& picture, const char* format = "png", bool isProgressive = false,
+                                 int quality = -1);
+
+/// A picture of `size` of one colour, in `format`: a small file however large its side.
+[[nodiscard]] QImage plain(QSize size, QImage::Format format = QImage::Format_RGB32);
+
+/// A picture of `size` whose every pixel is of a colour drawn at random, the same on each call: a large file in any
+/// format, which takes its decoder long.
+[[nodiscard]] QImage noise(QSize size);
+
+/// A PNG of `size` whose every byte of image data is zero, black or clear, and so small however large its side: of
+/// `bitDepth` bits a channel, of the colour type of its header (2 for red, green and blue; 6 with alpha), and
+/// interlaced if `isInterlaced`.
+[[nodiscard]] QByteArray zeroPng(QSize size, int bitDepth = 8, int colourType = 6, bool isInterlaced = false);
+
+/// A PNG chunk of `type` holding `data`, with its checksum.
+[[nodiscard]] QByteArray pngChunk(const QByteArray& type, const QByteArray& data);
+/// `png` with `chunks` between its header chunk and what follows it.
+[[nodiscard]] QByteArray withChunksAfterHeader(QByteArray png, const QByteArray& chunks);
+/// A chunk of `type` whose content, packed with zlib, unpacks to `size` bytes: a text ("zTXt", "iTXt") or a colour
+/// profile ("iCCP").
+[[nodiscard]] QByteArray packedChunk(const QByteArray& type, qsizetype size);
+/// `png` with its image data cut into chunks of `size` bytes.
+[[nodiscard]] QByteArray withImageDataInPieces(const QByteArray& png, qsizetype size);
+/// A PNG of one pixel whose only image chunk unpacks to `size` zero bytes, far more than the pixel needs.
+[[nodiscard]] QByteArray pngOfOverlongImageData(qsizetype size);
+
+/// A progressive JPEG of one grey, its last scan repeated `extraScans` times: each repeat is a few bytes, and the
+/// decoder walks every block of the picture for it.
+[[nodiscard]] QByteArray jpegWithExtraScans(QSize size, int extraScans);
+/// `jpeg` with `count` segments of `marker` (0xfe for a comment, 0xe2 for a colour profile) of `size` bytes each just
+/// after its start.
+[[nodiscard]] QByteArray withJpegSegments(QByteArray jpeg, int marker, int count, int size);
+
+/// A GIF whose screen is `screen`, and which has `frames` frames of `frame` pixels of one colour each: its header tells
+/// only of the screen. Each frame's codes stand for `codedPixels` pixels, if given, whatever the frame's size.
+[[nodiscard]] QByteArray gif(QSize screen, QSize frame, int frames = 1, qint64 codedPixels = 0);
+
+/// An icon file whose one entry claims `claimed` pixels and holds `image`: a PNG, or a bitmap without its file header.
+[[nodiscard]] QByteArray icon(QSize claimed, const QByteArray& image);
+/// The inside of an icon's bitmap: a header of `size` pixels at 32 bits, with only `pixelBytes` bytes of pixels after
+/// it.
+[[nodiscard]] QByteArray iconBitmap(QSize size, qsizetype pixelBytes);
+
+/// A TIFF of one grey pixel, which Qt reads where Debian's image plugins are installed.
+[[nodiscard]] QByteArray tiff();
+
+} // namespace quorvex::test::pictures
