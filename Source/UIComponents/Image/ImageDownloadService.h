@@ -13,7 +13,7 @@
 namespace quorvex {
 
 enum class ImageDownloadServiceError {
-    incorrectData, ///< The answer is no picture, or one of more than `maximumPicturePixels`.
+    incorrectData, ///< The answer is no picture that `decodePicture` takes, or one past a limit of its own.
 };
 
 QString describeError(ImageDownloadServiceError error);
