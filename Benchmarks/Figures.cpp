@@ -2,11 +2,11 @@
 
 #include "Common.h"
 #include "Stage.h"
+#include "Support/Ui/Pictures.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
-#include <QImageWriter>
 #include <QLocale>
 
 #include <cmath>
@@ -249,28 +249,16 @@ void measureRowOfServices(Stage& stage)
                amount(few["stripWidth"], "pt wide") + ", of 3", "-", "");
 }
 
-/// A progressive JPEG of one colour, with `extraScans` scans of no data before its end. The decoder passes over every
-/// block of the picture in each scan, and each costs the file ten bytes.
-std::string slowJpeg(int side, int extraScans)
-{
-    QImage image(side, side, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setProgressiveScanWrite(true);
-    require(writer.write(image) && jpeg.endsWith("\xff\xd9"), "no JPEG could be made");
-    // Start of scan, its length, one component, its tables, coefficients 1 to 63, no approximation.
-    const QByteArray emptyScan = QByteArray::fromHex("ffda0008010100013f00");
-    return jpeg.insert(jpeg.size() - 2, emptyScan.repeated(extraScans)).toStdString();
-}
-
 /// Pictures that take long to decode, while a person goes on: neither an API call nor the next screen may wait for
 /// them.
 void measureBusyPictures(Stage& stage)
 {
-    const std::string slow = slowJpeg(2048, 1000);
+    // Among the costliest that the decoder takes: a GIF of 99 KiB whose codes run to the decoder's deadline, and a JPEG
+    // of 5.7 MiB, some 150 ms of a thread each, that is shown and so kept in the cache. The GIF is small, so that its
+    // download holds no connection of the calls for long.
+    const std::string slowGif = test::pictures::gif({16, 16}, {16, 16}, 1, qint64(16384) * 16384).toStdString();
+    const std::string slow =
+        test::pictures::encoded(test::pictures::noise({2048, 2048}), "jpeg", true, 100).toStdString();
     const auto calls = [&](const std::string& picture, int count) {
         stage.serveOwnPictures();
         stage.servePictures("-busy.png", picture);
@@ -279,7 +267,7 @@ void measureBusyPictures(Stage& stage)
     // Within 20 ms of the time in quiet, or 100 ms for a screen, given to a tenth of a millisecond.
     const auto within = [](double quiet, double margin) { return std::round((quiet + margin) * 10) / 10; };
     // Small logos cost their downloads alone.
-    for (const auto& [work, run] : {std::pair{QString("API call while 5 slow JPEGs decode: longest"), calls(slow, 5)},
+    for (const auto& [work, run] : {std::pair{QString("API call while 5 slow GIFs decode: longest"), calls(slowGif, 5)},
                                     {"  while 500 logos of 2,048 px decode", calls(redSquare(2048), 500)},
                                     {"  while 500 logos of 96 px come", calls(redSquare(96), 500)}}) {
         printLimit(work, run["longest"], within(run["quiet"], 20), "ms",
