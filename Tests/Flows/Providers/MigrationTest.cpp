@@ -173,6 +173,8 @@ TEST_F(MigrationTest, WhoHasMigratedAlreadyGoesOnToSignIn)
     user.pressInPage("migrated").sees("Осталось войти").press("Хорошо, пойдёмте").sees(genericError);
     user.press("Хорошо, пойдёмте").sees("Вход");
     EXPECT_FALSE(user.canPress("navigationBar.back"));
+    // A screen tells of itself once it has been shown, which may be just after it is seen.
+    EXPECT_TRUE(waitUntil([&] { return tracker->events.size() >= 2; }));
     EXPECT_THAT(tracker->events,
                 testing::ElementsAre("migration.AfterDrumveldLogin type=alreadyMigrated", "login.EnterPhoneOrEmail"));
     EXPECT_TRUE(host.reports.isEmpty());
