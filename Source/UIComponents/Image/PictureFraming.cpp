@@ -2,8 +2,6 @@
 
 #include "UIComponents/Image/PictureDecoder.h"
 
-#include <QtEndian>
-
 #include <algorithm>
 #include <vector>
 
