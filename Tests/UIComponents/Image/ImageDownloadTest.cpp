@@ -43,6 +43,12 @@ QString cachePathOf(const QString& key)
     return cacheFolder() + '/' + QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex();
 }
 
+/// Whether nothing stands at `path`, not even a link to nothing.
+bool isGone(const QString& path)
+{
+    return !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();
+}
+
 int modeOf(const QString& path)
 {
     struct stat status {};
@@ -265,7 +271,7 @@ TEST_F(ImageDownloadTest, FollowsNoLinkInItsFolderAndRemovesOnlyTheLink)
     for (const char* endless : {"/dev/zero", "/dev/urandom"}) {
         ASSERT_TRUE(QFile::link(endless, cachePathOf(endless)));
         EXPECT_FALSE(cache.getItem(endless)) << endless;
-        EXPECT_FALSE(QFileInfo::exists(cachePathOf(endless)) || QFileInfo(cachePathOf(endless)).isSymLink());
+        EXPECT_TRUE(isGone(cachePathOf(endless)));
     }
     ASSERT_EQ(::mkfifo(QFile::encodeName(cachePathOf("pipe")).constData(), 0600), 0);
     EXPECT_FALSE(cache.getItem("pipe"));
@@ -304,7 +310,7 @@ TEST_F(ImageDownloadTest, ReadsNoWholeEntryThroughALinkOrASecondName)
     ASSERT_EQ(::link(QFile::encodeName(own).constData(), QFile::encodeName(cachePathOf("hard")).constData()), 0);
     for (const char* key : {"soft", "hard"}) {
         EXPECT_FALSE(cache.getItem(key)) << key;
-        EXPECT_FALSE(QFileInfo::exists(cachePathOf(key)) || QFileInfo(cachePathOf(key)).isSymLink()) << key;
+        EXPECT_TRUE(isGone(cachePathOf(key))) << key;
     }
     // Neither is touched, as a read would touch an entry, and the user's file has one name again.
     for (const QString& path : {whole, own})
