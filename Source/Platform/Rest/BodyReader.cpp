@@ -1,6 +1,7 @@
 #include "Platform/Rest/BodyReader.h"
 
 #include <QByteArrayList>
+#include <QtEndian>
 
 #include <brotli/decode.h>
 #include <zlib.h>
@@ -149,6 +150,10 @@ public:
     {
         if (!m_context)
             return broken("the zstd decoder could not start");
+        if (!m_isInFrame) {
+            if (const std::optional<Step> step = beginFrame(window))
+                return *step;
+        }
         ZSTD_inBuffer in{window.in, window.inLeft, 0};
         ZSTD_outBuffer out{window.out, window.outLeft, 0};
         const size_t result = ZSTD_decompressStream(m_context.get(), &out, &in);
@@ -161,10 +166,41 @@ public:
     }
 
     /// A zstd body may hold several frames, one after another; the context starts on the next by itself.
-    bool startNext() override { return true; }
+    bool startNext() override
+    {
+        m_isInFrame = false;
+        return true;
+    }
 
 private:
+    /// Takes the magic number that a frame begins with, and hands it on if it is that of a frame of the format or of
+    /// a skippable one. The library also reads frames of its earliest versions, which no server sends, and reads some
+    /// of those otherwise when they come in pieces than whole. Nothing, once the frame has begun.
+    std::optional<Step> beginFrame(Window& window)
+    {
+        constexpr qsizetype magicSize = 4;
+        const auto taken = static_cast<qsizetype>(std::min(window.inLeft, size_t(magicSize - m_magic.size())));
+        m_magic.append(reinterpret_cast<const char*>(window.in), taken);
+        window.in += taken;
+        window.inLeft -= size_t(taken);
+        if (m_magic.size() < magicSize)
+            return Step::needsInput;
+        const quint32 magic = qFromLittleEndian<quint32>(m_magic.constData());
+        if (magic != ZSTD_MAGICNUMBER && (magic & ZSTD_MAGIC_SKIPPABLE_MASK) != ZSTD_MAGIC_SKIPPABLE_START)
+            return broken("it holds a frame of another format than zstd's");
+        ZSTD_inBuffer in{m_magic.constData(), size_t(magicSize), 0};
+        ZSTD_outBuffer none{nullptr, 0, 0};
+        const size_t result = ZSTD_decompressStream(m_context.get(), &none, &in);
+        m_magic.clear();
+        if (ZSTD_isError(result))
+            return broken(QString::fromLatin1(ZSTD_getErrorName(result)));
+        m_isInFrame = true;
+        return std::nullopt;
+    }
+
     std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> m_context;
+    bool m_isInFrame = false;
+    QByteArray m_magic; ///< Of the frame to come, as far as it has come.
 };
 
 enum class Encoding { none, gzip, deflate, brotli, zstd };

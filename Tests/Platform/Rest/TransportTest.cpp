@@ -448,6 +448,9 @@ TEST_F(Transport, AnEncodingIsUnpackedAsItSaysOrTheAnswerSaysWhyNot)
          "7zXZ",
          "packed as \"xz\""},
         {"compress", text, "packed as \"compress\""},
+        // A frame of the zstd library's earliest versions, which it reads otherwise in pieces than whole.
+        {"zstd", packed(Packing::zstd, text) + std::string("\x25\xb5\x2f\xfd\x00\xc5\x68\x28", 8),
+         "another format than zstd's"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.encoding);
