@@ -5,6 +5,7 @@
 
 #include <brotli/decode.h>
 #include <zlib.h>
+#define ZSTD_STATIC_LINKING_ONLY // For ZSTD_frameHeader and its reader.
 #include <zstd.h>
 
 #include <algorithm>
@@ -150,16 +151,17 @@ public:
     {
         if (!m_context)
             return broken("the zstd decoder could not start");
-        if (!m_isInFrame) {
-            if (const std::optional<Step> step = beginFrame(window))
-                return *step;
-        }
         ZSTD_inBuffer in{window.in, window.inLeft, 0};
         ZSTD_outBuffer out{window.out, window.outLeft, 0};
         const size_t result = ZSTD_decompressStream(m_context.get(), &out, &in);
+        const auto headerTaken = std::min(static_cast<qsizetype>(in.pos), ZSTD_FRAMEHEADERSIZE_MAX - m_header.size());
+        m_header.append(reinterpret_cast<const char*>(window.in), headerTaken);
+        m_frameSize += static_cast<qint64>(out.pos);
         window = {window.in + in.pos, window.inLeft - in.pos, window.out + out.pos, window.outLeft - out.pos};
         if (ZSTD_isError(result))
             return broken(QString::fromLatin1(ZSTD_getErrorName(result)));
+        if (const std::optional<QString> fault = frameFault(result == 0))
+            return broken(*fault);
         if (result == 0)
             return Step::ended;
         return window.outLeft == 0 ? Step::needsRoom : Step::needsInput;
@@ -168,39 +170,34 @@ public:
     /// A zstd body may hold several frames, one after another; the context starts on the next by itself.
     bool startNext() override
     {
-        m_isInFrame = false;
+        m_header.clear();
+        m_frameSize = 0;
         return true;
     }
 
 private:
-    /// Takes the magic number that a frame begins with, and hands it on if it is that of a frame of the format or of
-    /// a skippable one. The library also reads frames of its earliest versions, which no server sends, and reads some
-    /// of those otherwise when they come in pieces than whole. Nothing, once the frame has begun.
-    std::optional<Step> beginFrame(Window& window)
+    /// What is wrong with the frame so far, by its header: the library also reads frames of its earliest versions,
+    /// which no server sends, and reads some frames otherwise when they come in pieces than whole, once even as a whole
+    /// frame of none of the size that its header says. So a frame must be of the format's own or a skippable one, and
+    /// hold the size that it says, if it says one.
+    [[nodiscard]] std::optional<QString> frameFault(bool hasEnded) const
     {
-        constexpr qsizetype magicSize = 4;
-        const auto taken = static_cast<qsizetype>(std::min(window.inLeft, size_t(magicSize - m_magic.size())));
-        m_magic.append(reinterpret_cast<const char*>(window.in), taken);
-        window.in += taken;
-        window.inLeft -= size_t(taken);
-        if (m_magic.size() < magicSize)
-            return Step::needsInput;
-        const quint32 magic = qFromLittleEndian<quint32>(m_magic.constData());
+        if (m_header.size() < 4)
+            return std::nullopt;
+        const quint32 magic = qFromLittleEndian<quint32>(m_header.constData());
         if (magic != ZSTD_MAGICNUMBER && (magic & ZSTD_MAGIC_SKIPPABLE_MASK) != ZSTD_MAGIC_SKIPPABLE_START)
-            return broken("it holds a frame of another format than zstd's");
-        ZSTD_inBuffer in{m_magic.constData(), size_t(magicSize), 0};
-        ZSTD_outBuffer none{nullptr, 0, 0};
-        const size_t result = ZSTD_decompressStream(m_context.get(), &none, &in);
-        m_magic.clear();
-        if (ZSTD_isError(result))
-            return broken(QString::fromLatin1(ZSTD_getErrorName(result)));
-        m_isInFrame = true;
+            return QString("it holds a frame of another format than zstd's");
+        ZSTD_frameHeader header{};
+        if (hasEnded && ZSTD_getFrameHeader(&header, m_header.constData(), size_t(m_header.size())) == 0
+            && header.frameType == ZSTD_frame && header.frameContentSize != ZSTD_CONTENTSIZE_UNKNOWN
+            && header.frameContentSize != quint64(m_frameSize))
+            return QString("a frame holds another size than it says");
         return std::nullopt;
     }
 
     std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> m_context;
-    bool m_isInFrame = false;
-    QByteArray m_magic; ///< Of the frame to come, as far as it has come.
+    QByteArray m_header;    ///< The first bytes of the frame, enough for its header.
+    qint64 m_frameSize = 0; ///< What the frame has unpacked to.
 };
 
 enum class Encoding { none, gzip, deflate, brotli, zstd };
