@@ -144,13 +144,22 @@ TEST_F(WebViewTest, APageLeavesNothingBehind)
 
     EXPECT_EQ(requestCount("/popup"), 0);
     EXPECT_EQ(log.take().filter("secret").join('\n'), "");
-    for (QDirIterator files(qEnvironmentVariable("XDG_DATA_HOME"), QDir::Files | QDir::Hidden,
-                            QDirIterator::Subdirectories);
-         files.hasNext();) {
-        QFile file(files.next());
-        EXPECT_FALSE(file.open(QIODevice::ReadOnly) && file.readAll().contains("secret"))
-            << qPrintable(file.fileName());
-    }
+
+    // The engine writes what comes of a download to a file in the data folder until the download is cancelled, and
+    // removes it on a thread of its own: under load, some time after the page is gone.
+    const auto filesWithTheSecret = [] {
+        QStringList found;
+        for (QDirIterator files(qEnvironmentVariable("XDG_DATA_HOME"), QDir::Files | QDir::Hidden,
+                                QDirIterator::Subdirectories);
+             files.hasNext();) {
+            QFile file(files.next());
+            if (file.open(QIODevice::ReadOnly) && file.readAll().contains("secret"))
+                found << file.fileName();
+        }
+        return found;
+    };
+    EXPECT_TRUE(waitUntil([&] { return filesWithTheSecret().isEmpty(); }))
+        << qPrintable(filesWithTheSecret().join('\n'));
 }
 
 TEST_F(WebViewTest, PresentsALinkInTheSameWindowUntilItIsClosed)
