@@ -43,19 +43,20 @@ void AccountImageLoader::loadServiceImagesIfNeeded(const UnauthorizedAccount& ac
             shown.push_back(*service->logoUrl);
     }
     const auto count = static_cast<qsizetype>(shown.size());
-    if (m_serviceLogoCounts.value(account.uid) == count)
+    if (const auto strip = m_strips.constFind(account.uid); strip != m_strips.cend() && strip->logoCount == count)
         return;
-    m_serviceLogoCounts.insert(account.uid, count);
+    const quint64 request = ++m_lastStripRequest;
+    m_strips.insert(account.uid, {.logoCount = count, .request = request});
     std::vector<Promise<QImage>> downloads;
     for (const QUrl& url : shown)
         downloads.push_back(fetchSmallImage(url));
-    deliverOnMain(zip(downloads), this, [this, uid = account.uid, count](const Result<QList<QImage>>& images) {
-        if (m_serviceLogoCounts.value(uid) != count)
-            return; // A strip for another place is on its way.
+    deliverOnMain(zip(downloads), this, [this, uid = account.uid, request](const Result<QList<QImage>>& images) {
+        if (m_strips.value(uid).request != request)
+            return; // Another strip was asked for since, even one for a place of the same size.
         if (images.isRight())
             m_view.updateServiceLogo(ServiceLogoFactory::makeServiceLogo(images.right()), uid);
         else
-            m_serviceLogoCounts.remove(uid);
+            m_strips.remove(uid);
     });
 }
 

@@ -37,8 +37,13 @@ private:
     Config m_config;
     std::shared_ptr<ImageDownloadService> m_service;
     QSet<QString> m_requestedLogos;
-    /// How many logos the strip of each account has, shown or on its way.
-    QHash<QString, qsizetype> m_serviceLogoCounts;
+    /// The strip of each account that is shown or on its way: how many logos it has, and the request that it comes of.
+    struct Strip {
+        qsizetype logoCount = 0;
+        quint64 request = 0;
+    };
+    QHash<QString, Strip> m_strips;
+    quint64 m_lastStripRequest = 0;
 };
 
 } // namespace quorvex

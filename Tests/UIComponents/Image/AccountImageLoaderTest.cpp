@@ -121,7 +121,8 @@ TEST_F(AccountImageLoaderTest, AStripForAnEarlierRoomIsDroppedWhenItComesLate)
     waitForStrips(1);
     EXPECT_EQ(view.lastWidth(), 58);
 
-    // The late strip and the one asked for now wait on the same download.
+    // The late strip is dropped even now that its place is of the size asked for again: the two wait on the same
+    // download, and only the last asked for is shown.
     sandbox.release(held);
     loader.load(account, {130, 24});
     waitForStrips(2);
