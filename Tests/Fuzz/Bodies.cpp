@@ -13,6 +13,12 @@ QByteArray outcomeOf(const QByteArray& encoding, qint64 limit, const QByteArray&
         if (const std::optional<Error> failure =
                 reader.read(QByteArrayView(body).sliced(at, std::min(piece, body.size() - at))))
             return "error " + failure->description().toUtf8();
+        // As a connection does, which reads on without new bytes while the reader is behind, and waits otherwise.
+        for (int round = 0; reader.isBehind(); ++round) {
+            require(round <= limit / (1 << 20) + 1, "a reader that is behind catches up on what has come");
+            if (const std::optional<Error> failure = reader.read())
+                return "error " + failure->description().toUtf8();
+        }
     }
     const Result<QByteArray> read = reader.finish();
     if (read.isLeft())

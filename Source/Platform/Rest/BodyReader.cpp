@@ -288,7 +288,8 @@ struct BodyReader::State {
         return failure;
     }
 
-    [[nodiscard]] bool isBehind() const { return !failure && (hasMoreOut || pendingFrom < pending.size()); }
+    /// What is pending before the unpacker is made waits for more bytes, or for the body's end, which alone can tell.
+    [[nodiscard]] bool isBehind() const { return !failure && unpacker && (hasMoreOut || pendingFrom < pending.size()); }
 
     /// Unpacks what is pending, until it runs out or a slice of the body has come out of it.
     std::optional<Error> unpackSlice()

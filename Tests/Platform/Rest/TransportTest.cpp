@@ -473,7 +473,7 @@ TEST_F(Transport, APackedBodyThatEndsBeforeItsStreamIsNoAnswer)
     const std::string text = varied(2606);
     for (const Packing packing : everyPacking) {
         const std::string whole = packed(packing, text);
-        for (const size_t size : {whole.size(), whole.size() / 2, whole.size() - 1}) {
+        for (const size_t size : {whole.size(), whole.size() / 2, whole.size() - 1, size_t(1)}) {
             const std::string body = whole.substr(0, size);
             // Ended by its "Content-Length", by the last chunk, and by the connection's end.
             for (const std::optional<Kind> ending :
