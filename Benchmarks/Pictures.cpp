@@ -3,6 +3,7 @@
 #include "Support/Ui/Pictures.h"
 
 #include "Driver/Sight.h"
+#include "Platform/System/ThreadTime.h"
 #include "Probe.h"
 #include "Scenarios.h"
 #include "UIComponents/Image/PictureDecoder.h"
@@ -15,7 +16,6 @@
 
 #include <malloc.h>
 
-#include <ctime>
 #include <thread>
 
 namespace quorvex::bench {
@@ -31,14 +31,6 @@ bool showsPicture(QWidget* avatar)
 {
     const QColor middle = avatar->grab().toImage().pixelColor(avatar->rect().center());
     return middle.red() > 200 && middle.green() < 60 && middle.blue() < 60;
-}
-
-/// The time that the calling thread has run, in milliseconds.
-double threadTime()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 /// As many copies of `unit` as fill a picture to the item limit, beside the `rest` bytes of it.
@@ -141,9 +133,9 @@ QJsonObject decodeCostlyPicture(const Config&)
     std::vector<std::thread> threads;
     for (int i = 0; i < count; ++i) {
         threads.emplace_back([&, i] {
-            const double startedAt = threadTime();
+            const ThreadTime startedAt = threadTime();
             shown += decodePicture(picture, {{176, 176}}).isNull() ? 0 : 1;
-            times[i] = threadTime() - startedAt;
+            times[i] = (threadTime() - startedAt).count();
         });
     }
     for (std::thread& thread : threads)

@@ -1,32 +1,21 @@
 #include "UIComponents/Image/PictureDecoder.h"
 
+#include "Platform/System/ThreadTime.h"
 #include "UIComponents/Image/PictureFraming.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImageReader>
 
-#include <ctime>
-
 namespace quorvex {
 namespace {
-
-using Milliseconds = std::chrono::duration<double, std::milli>;
-
-/// The time that the calling thread has run.
-Milliseconds threadTime()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-}
 
 /// The bytes of a picture, which it gives no more of once its thread has run past the deadline: Qt's decoders read as
 /// they decode, and stop at a failed read. The clock is read after each KiB, or each 64 reads of less.
 class DeadlineBuffer final : public QBuffer {
 public:
     /// Each read gives at most `piece` bytes.
-    DeadlineBuffer(QByteArray* data, Milliseconds deadline, qint64 piece)
+    DeadlineBuffer(QByteArray* data, ThreadTime deadline, qint64 piece)
         : QBuffer(data)
         , m_deadline(deadline)
         , m_piece(piece)
@@ -50,7 +39,7 @@ protected:
     }
 
 private:
-    Milliseconds m_deadline;
+    ThreadTime m_deadline;
     qint64 m_piece;
     bool m_hasExpired = false;
     int m_uncheckedReads = 0;
@@ -72,7 +61,7 @@ PictureBox PictureBox::ofAvatar(kit::AvatarView::Size size)
 
 QImage decodePicture(QByteArray data, const PictureBox& box)
 {
-    const Milliseconds deadline = threadTime() + decodingDeadline;
+    const ThreadTime deadline = threadTime() + decodingDeadline;
     std::optional<FramedPicture> framed = framedPicture(data);
     if (!framed)
         return {};
