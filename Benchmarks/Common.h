@@ -17,8 +17,8 @@ inline constexpr char password[] = "Sandbox123";
 /// How many accounts share the phone whose list shows their logos.
 inline constexpr int accountsWithLogos = 5;
 
-/// Pictures that cost far more to decode than their size in bytes or their header tells: each by the name that the
-/// measured program builds it by, and as the table shows it.
+/// Pictures that cost far more to decode than their size in bytes or their header tells, and a few such as users have:
+/// each by the name that the measured program builds it by, and as the table shows it.
 struct CostlyPicture {
     const char* name;
     const char* shown;
@@ -37,8 +37,15 @@ inline constexpr CostlyPicture costlyPictures[] = {
     {"png-wide", "PNG 4194304 x 1 at 16 bits"},
     {"jpeg-1000-scans", "JPEG 2048 x 2048, 1,000 extra scans"},
     {"jpeg-10000-scans", "  10,000 extra scans"},
+    {"jpeg-990-scans", "  990 extra scans, as many as it may have"},
     {"jpeg-scans-limit", "  extra scans to the item limit"},
     {"jpeg-noise", "Noise JPEG 2048 x 2048, q100, progressive"},
+    {"jpeg-full-colour", "  q94, colour at every pixel"},
+    {"jpeg-grey-scans", "Grey JPEG 8 x 8, 760,000 extra scans"},
+    {"jpeg-photo", "Phone's photo, JPEG 4032 x 3024"},
+    {"jpeg-photo-progressive", "  the same, progressive"},
+    {"jpeg-photo-10mp", "  progressive, 3648 x 2736"},
+    {"png-screenshot", "Screenshot, PNG 3024 x 1608"},
     {"jpeg-comments", "JPEG with 8 MiB of comments"},
     {"jpeg-profile", "JPEG with a colour profile of 8 MiB"},
     {"gif-16384", "GIF screen 16 x 16, frame 16384 x 16384"},
@@ -49,6 +56,7 @@ inline constexpr CostlyPicture costlyPictures[] = {
     {"ico-png", "ICO 16 x 16 holding a PNG of 4096 x 4096"},
     {"ico-bitmap", "ICO 16 x 16, a bitmap of 4096 x 4096"},
     {"bmp", "BMP 2048 x 2048 at 8 bits"},
+    {"bmp-top-down", "  stored from the top down"},
 };
 
 /// The phone that so many accounts share.

@@ -67,6 +67,7 @@ QByteArray costlyPicture(const QString& name)
          }},
         {"jpeg-1000-scans", [&] { return jpegAfter(1000); }},
         {"jpeg-10000-scans", [&] { return jpegAfter(10'000); }},
+        {"jpeg-990-scans", [&] { return jpegAfter(990); }},
         {"jpeg-scans-limit",
          [&] {
              const QByteArray none = jpegAfter(0);
@@ -74,6 +75,32 @@ QByteArray costlyPicture(const QString& name)
                     + none.right(2);
          }},
         {"jpeg-noise", [&] { return encoded(noise(side), "jpeg", true, 100); }},
+        {"jpeg-full-colour",
+         [&] { return jpeg(noise(side), {.quality = 94, .isProgressive = true, .keepsEveryColour = true}); }},
+        {"jpeg-grey-scans",
+         [&] {
+             return jpegWithExtraScans({8, 8}, 760'000, true);
+         }},
+        {"jpeg-photo",
+         [&] {
+             return encoded(photo({4032, 3024}), "jpeg", false, 90);
+         }},
+        {"jpeg-photo-progressive",
+         [&] {
+             return encoded(photo({4032, 3024}), "jpeg", true, 90);
+         }},
+        {"jpeg-photo-10mp",
+         [&] {
+             return encoded(photo({3648, 2736}), "jpeg", true, 90);
+         }},
+        {"jpeg-photo-8mp",
+         [&] {
+             return encoded(photo({3264, 2448}), "jpeg", true, 90);
+         }},
+        {"png-screenshot",
+         [&] {
+             return encoded(screenshot({3024, 1608}));
+         }},
         {"jpeg-comments",
          [&] {
              return withJpegSegments(encoded(plain({64, 64}), "jpeg"), 0xfe, 128, 65'000);
@@ -113,6 +140,7 @@ QByteArray costlyPicture(const QString& name)
              return icon({16, 16}, iconBitmap({4096, 4096}, 1024));
          }},
         {"bmp", [&] { return encoded(plain(side).convertToFormat(QImage::Format_Indexed8), "bmp"); }},
+        {"bmp-top-down", [&] { return topDownBmp(plain(side).convertToFormat(QImage::Format_Indexed8)); }},
     };
     const auto found = pictures.find(name);
     require(found != pictures.end(), "no costly picture is called " + name);

@@ -3,20 +3,27 @@
 #include "Platform/System/ThreadTime.h"
 #include "UIComponents/Image/PictureFraming.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QImageReader>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace quorvex {
 namespace {
 
 /// The bytes of a picture, which it gives no more of once its thread has run past the deadline: Qt's decoders read as
-/// they decode, and stop at a failed read. The clock is read after each KiB, or each 64 reads of less.
-class DeadlineBuffer final : public QBuffer {
+/// they decode, and stop at a failed read. The clock is read after each KiB, or each 64 reads of less, and at each of
+/// the picture's checkpoints, where no read goes past. It is no `QBuffer`, whose bytes Qt's decoder of JPEG would take
+/// whole without reading them.
+class DeadlineDevice final : public QIODevice {
 public:
     /// Each read gives at most `piece` bytes.
-    DeadlineBuffer(QByteArray* data, ThreadTime deadline, qint64 piece)
-        : QBuffer(data)
+    DeadlineDevice(const FramedPicture& picture, ThreadTime deadline, qint64 piece)
+        : m_data(picture.data)
+        , m_checkpoints(picture.decoding.checkpoints)
         , m_deadline(deadline)
         , m_piece(piece)
     {
@@ -24,27 +31,73 @@ public:
     }
 
     [[nodiscard]] bool hasExpired() const { return m_hasExpired; }
+    [[nodiscard]] qint64 size() const override { return m_data.size(); }
 
 protected:
     qint64 readData(char* data, qint64 maximumSize) override
     {
-        const qint64 size = std::min(maximumSize, m_piece);
+        const qint64 at = pos();
+        const auto checkpoint = std::ranges::upper_bound(m_checkpoints, at);
+        const bool isAtCheckpoint = checkpoint != m_checkpoints.begin() && *std::prev(checkpoint) == at;
+        const qint64 end = checkpoint == m_checkpoints.end() ? m_data.size() : *checkpoint;
+        const qint64 size = std::min({maximumSize, m_piece, end - at});
+        if (size <= 0)
+            return 0;
         m_uncheckedBytes += size;
-        if (++m_uncheckedReads >= 64 || m_uncheckedBytes >= 1024) {
+        if (isAtCheckpoint || ++m_uncheckedReads >= 64 || m_uncheckedBytes >= 1024) {
             m_uncheckedReads = 0;
             m_uncheckedBytes = 0;
             m_hasExpired = m_hasExpired || threadTime() > m_deadline;
         }
-        return m_hasExpired ? -1 : QBuffer::readData(data, size);
+        if (m_hasExpired)
+            return -1;
+        std::memcpy(data, m_data.constData() + at, static_cast<size_t>(size));
+        return size;
     }
 
+    qint64 writeData(const char*, qint64) override { return -1; }
+
 private:
+    const QByteArray& m_data;
+    const std::vector<qsizetype>& m_checkpoints;
     ThreadTime m_deadline;
     qint64 m_piece;
     bool m_hasExpired = false;
     int m_uncheckedReads = 0;
     qint64 m_uncheckedBytes = 0;
 };
+
+/// The size that Qt's decoder of JPEG asks its library for when it is asked for `scaled`: the nearest eighth of
+/// `size` that is no smaller, which it then scales to `scaled` itself.
+QSize jpegEighths(QSize size, QSize scaled)
+{
+    const double factor = std::min(double(size.width()) / scaled.width(), double(size.height()) / scaled.height());
+    const qint64 eighths = std::clamp(static_cast<qint64>(std::ceil(8 / factor)), qint64(1), qint64(8));
+    const auto side = [&](int length) { return static_cast<int>((length * eighths + 7) / 8); };
+    return {side(size.width()), side(size.height())};
+}
+
+/// What Qt holds at most while it decodes a picture of `size` that it is asked for at `scaled`, if that is smaller:
+/// a bitmap decoded whole and the copy that it scales; or the rows that it scales as it reads, and the bitmap of
+/// `scaled` and a copy of it, to turn or cut it; or a JPEG's bitmap at its eighth, and the one that Qt scales it to.
+qint64 bytesHeld(const PictureDecoding& decoding, QSize size, std::optional<QSize> scaled)
+{
+    const auto bitmap = [&](QSize of) { return qint64(of.width()) * of.height() * decoding.bytesPerPixel; };
+    // Qt's rows of four bytes a pixel: the one read, a sum of those read and the one scaled; and the two of its
+    // decoder.
+    constexpr qint64 rowBytesPerPixel = 4 * 4 + 4 + 4 + 2 * 4;
+    if (!scaled)
+        return decoding.heldBytes + 2 * bitmap(size);
+    switch (decoding.scaling) {
+    case PictureDecoding::Scaling::whole:
+        return decoding.heldBytes + 2 * bitmap(size);
+    case PictureDecoding::Scaling::asRead:
+        return decoding.heldBytes + rowBytesPerPixel * size.width() + 2 * bitmap(*scaled);
+    case PictureDecoding::Scaling::inEighths:
+        return decoding.heldBytes + bitmap(jpegEighths(size, *scaled)) + bitmap(*scaled);
+    }
+    return std::numeric_limits<qint64>::max();
+}
 
 } // namespace
 
@@ -65,16 +118,21 @@ QImage decodePicture(QByteArray data, const PictureBox& box)
     std::optional<FramedPicture> framed = framedPicture(data);
     if (!framed)
         return {};
-    // Qt's decoders of GIF and JPEG decode what a read gives before they read again, and 4 KiB, what they ask for, may
-    // take them 50 ms: so they are given a KiB at a time. The others need what they ask for.
-    const bool takesPieces = framed->format == "gif" || framed->format == "jpeg";
-    DeadlineBuffer buffer(&framed->data, deadline, takesPieces ? 1024 : framed->data.size());
+    // Qt's decoder of GIF decodes what a read gives before it reads again, and 4 KiB, what it asks for, may take it
+    // 50 ms: so it is given a KiB at a time. The others need what they ask for; a JPEG's costliest bytes are its
+    // scans' headers, its checkpoints.
+    const bool takesPieces = framed->format == "gif";
+    DeadlineDevice device(*framed, deadline, takesPieces ? 1024 : framed->data.size());
     // Its format is chosen, so that no other decoder installed in the system is tried on it.
-    QImageReader reader(&buffer, framed->format);
+    QImageReader reader(&device, framed->format);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
-    const QSize stored = reader.size(); // From the header alone.
-    if (stored.isEmpty() || qint64(stored.width()) * stored.height() > maximumPicturePixels)
+    // From the header alone. A bitmap stored from its top row down tells a height below zero.
+    const QSize header = reader.size();
+    if (header.height() == std::numeric_limits<int>::min())
+        return {};
+    const QSize stored(header.width(), std::abs(header.height()));
+    if (stored.isEmpty())
         return {};
 
     // The size at which a picture of `size` is shown in `bounds`, if that is smaller: a side is at least a pixel.
@@ -87,16 +145,22 @@ QImage decodePicture(QByteArray data, const PictureBox& box)
         return fitted;
     };
     // The reader scales a picture before it turns it upright. A JPEG, and a PNG of colour at 8 bits that is not
-    // interlaced, are scaled as they are decoded; others just after.
+    // interlaced, are scaled as they are decoded, and hold little more than what they come to; others are decoded
+    // whole, and may have no more pixels than a limit.
     const bool isTurned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-    if (const auto scaled = smaller(stored, isTurned ? box.pixels.transposed() : box.pixels))
+    const std::optional<QSize> scaled = smaller(stored, isTurned ? box.pixels.transposed() : box.pixels);
+    const bool isWhole = !scaled || framed->decoding.scaling == PictureDecoding::Scaling::whole;
+    if ((isWhole && qint64(stored.width()) * stored.height() > maximumPicturePixels)
+        || bytesHeld(framed->decoding, stored, scaled) > maximumDecodingBytes)
+        return {};
+    if (scaled)
         reader.setScaledSize(*scaled);
     QImage image = reader.read();
-    if (buffer.hasExpired())
+    if (device.hasExpired())
         return {};
     // A GIF's header tells the size of its first frame, which may be smaller than the screen that it is decoded on.
-    if (const auto scaled = smaller(image.size(), box.pixels); scaled && !image.isNull())
-        image = image.scaled(*scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (const auto again = smaller(image.size(), box.pixels); again && !image.isNull())
+        image = image.scaled(*again, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QSize cut = box.pixels.scaled(image.size(), Qt::KeepAspectRatio);
     if (!fills || cut.isEmpty() || cut == image.size())
         return image;

@@ -59,17 +59,29 @@ std::optional<FramedPicture> framedPng(const Bytes& in, const QByteArray& data)
     QByteArray kept = data.left(8);
     kept.reserve(data.size());
     int keptChunks = 0;
+    PictureDecoding decoding;
     for (qsizetype at = 8;;) {
         const qint64 length = in.bigEndian(at, 4);
         const QByteArrayView type = in.view(at + 4, 4);
         if (length < 0 || type.isEmpty() || !in.has(at + 8, length + 4))
             return {};
         if (at == 8) {
+            if (type != "IHDR" || length != 13)
+                return {};
+            // Qt scales a picture of colour, or of grey with alpha, at 8 bits a channel as it reads its rows, unless
+            // they are interlaced; it decodes any other whole, and then scales a copy of it.
             const qint64 width = in.bigEndian(at + 8, 4);
             const qint64 height = in.bigEndian(at + 12, 4);
-            if (type != "IHDR" || length != 13 || width > maximumPicturePixels || height > maximumPicturePixels
-                || width * height > maximumPicturePixels
-                || wholeBitmapBytes(width * height, in.byte(at + 16)) > maximumDecodingBytes)
+            const int bitsPerChannel = in.byte(at + 16);
+            const int colourType = in.byte(at + 17);
+            const bool isScaledAsRead =
+                bitsPerChannel == 8 && (colourType == 2 || colourType == 4 || colourType == 6) && in.byte(at + 20) == 0;
+            decoding.scaling = isScaledAsRead ? PictureDecoding::Scaling::asRead : PictureDecoding::Scaling::whole;
+            decoding.bytesPerPixel = bitsPerChannel > 8 ? 8 : 4;
+            if (!isScaledAsRead
+                && (width > maximumPicturePixels || height > maximumPicturePixels
+                    || width * height > maximumPicturePixels
+                    || wholeBitmapBytes(width * height, bitsPerChannel) > maximumDecodingBytes))
                 return {};
         }
         const bool isCritical = (type[0] & 0x20) == 0;
@@ -79,15 +91,15 @@ std::optional<FramedPicture> framedPng(const Bytes& in, const QByteArray& data)
             kept += QByteArrayView(data).sliced(at, 12 + length);
         }
         if (type == "IEND")
-            return FramedPicture{"png", kept};
+            return FramedPicture{"png", kept, decoding};
         at += 12 + length;
     }
 }
 
 /// A JPEG without its comments and colour profiles, and with the first of its segments for Exif or XMP only: Qt keeps
 /// every one of those that it finds, and reads from the first alone how to turn the picture upright. Its scans are
-/// counted by the blocks that each goes through, since a decoder goes through every block of a scan however few bytes
-/// it is; a progressive one also holds the coefficients of all its blocks until it ends.
+/// counted, and where each begins is told, since a decoder goes through every block of a scan however few bytes it is;
+/// one in several scans also holds the coefficients of all its blocks until it ends.
 std::optional<FramedPicture> framedJpeg(const Bytes& in, const QByteArray& data)
 {
     struct Component {
@@ -99,8 +111,7 @@ std::optional<FramedPicture> framedJpeg(const Bytes& in, const QByteArray& data)
     qint64 unitsAcross = 0;
     qint64 unitsDown = 0;
     bool isProgressive = false;
-    int scans = 0;
-    qint64 scanBlocks = 0;
+    std::vector<qsizetype> scanStarts;
     bool hasApplicationSegment = false;
 
     QByteArray kept = data.left(2);
@@ -167,15 +178,12 @@ std::optional<FramedPicture> framedJpeg(const Bytes& in, const QByteArray& data)
             if (components.empty() || count < 1 || 1 + 2 * count > length - 2)
                 return {};
             for (int i = 0; i < count; ++i) {
-                const int id = in.byte(content + 1 + 2 * i);
-                const auto component = std::ranges::find(components, id, &Component::id);
-                if (component == components.end())
+                if (std::ranges::find(components, in.byte(content + 1 + 2 * i), &Component::id) == components.end())
                     return {};
-                scanBlocks += unitsAcross * component->across * unitsDown * component->down;
             }
-            ++scans;
-            if (scanBlocks > maximumScanBlocks)
+            if (std::ssize(scanStarts) == maximumScans)
                 return {};
+            scanStarts.push_back(kept.size());
         }
         const bool isKept = marker != 0xfe && marker != 0xe2 && (marker != 0xe1 || !hasApplicationSegment);
         hasApplicationSegment |= marker == 0xe1;
@@ -211,9 +219,13 @@ std::optional<FramedPicture> framedJpeg(const Bytes& in, const QByteArray& data)
     for (const Component& component : components)
         blocks += unitsAcross * component.across * unitsDown * component.down;
     constexpr qint64 coefficientBytes = 64 * 2;
-    if ((isProgressive || scans > 1) && blocks * coefficientBytes > maximumDecodingBytes)
+    const PictureDecoding decoding{.scaling = PictureDecoding::Scaling::inEighths,
+                                   .bytesPerPixel = components.size() == 1 ? 1 : 4,
+                                   .heldBytes = isProgressive || scanStarts.size() > 1 ? blocks * coefficientBytes : 0,
+                                   .checkpoints = std::move(scanStarts)};
+    if (decoding.heldBytes > maximumDecodingBytes)
         return {};
-    return FramedPicture{"jpeg", kept};
+    return FramedPicture{"jpeg", kept, decoding};
 }
 
 /// A GIF as it is. Qt decodes its first frame onto its screen, and tells the size of the frame alone: both are

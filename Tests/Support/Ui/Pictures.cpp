@@ -2,11 +2,15 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QtEndian>
 
+#include <jpeglib.h>
 #include <zlib.h>
 
+#include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 namespace quorvex::test::pictures {
@@ -236,15 +240,96 @@ QByteArray pngOfOverlongImageData(qsizetype size)
     return png.left(33) + pngChunk("IDAT", data) + pngChunk("IEND", {});
 }
 
-QByteArray jpegWithExtraScans(QSize size, int extraScans)
+QByteArray jpegWithExtraScans(QSize size, int extraScans, bool isGrey)
 {
-    QByteArray jpeg = encoded(
-        plain(size).convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32), "jpeg", true);
+    const QImage grey = plain(size).convertToFormat(QImage::Format_Grayscale8);
+    QByteArray jpeg = encoded(isGrey ? grey : grey.convertToFormat(QImage::Format_RGB32), "jpeg", true);
     const qsizetype lastScan = jpeg.lastIndexOf("\xff\xda");
     const qsizetype end = jpeg.size() - 2;
     const QByteArray scan = jpeg.mid(lastScan, end - lastScan);
     jpeg.insert(end, scan.repeated(extraScans));
     return jpeg;
+}
+
+QByteArray jpeg(const QImage& picture, const JpegForm& form)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = static_cast<JDIMENSION>(rgb.width());
+    info.image_height = static_cast<JDIMENSION>(rgb.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, form.quality, TRUE);
+    for (int i = 0; form.keepsEveryColour && i < info.num_components; ++i) {
+        info.comp_info[i].h_samp_factor = 1;
+        info.comp_info[i].v_samp_factor = 1;
+    }
+    if (form.isProgressive)
+        jpeg_simple_progression(&info);
+    info.arith_code = form.isCodedArithmetically ? TRUE : FALSE;
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        auto* row = const_cast<JSAMPLE*>(rgb.constScanLine(static_cast<int>(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray written(reinterpret_cast<const char*>(out), static_cast<qsizetype>(size));
+    free(out); // NOLINT(cppcoreguidelines-no-malloc): the library's own buffer.
+    return written;
+}
+
+QImage photo(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    QRandomGenerator random(size.width() * 65536 + size.height());
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const auto grain = [&] { return static_cast<int>(random.bounded(32U)) - 16; };
+            const double wave = std::sin(x * 0.004) * std::cos(y * 0.006);
+            line[x] = qRgb(std::clamp(40 + x * 170 / size.width() + grain(), 0, 255),
+                           std::clamp(60 + static_cast<int>(80 * wave) + y * 60 / size.height() + grain(), 0, 255),
+                           std::clamp(200 - y * 150 / size.height() + grain(), 0, 255));
+        }
+    }
+    return picture;
+}
+
+QImage screenshot(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(0xfff4f4f6);
+    QPainter painter(&picture);
+    const int row = 40;
+    for (int y = row; y + row < size.height(); y += row) // Lines of text, of lengths that vary.
+        painter.fillRect(row, y, (size.width() / 2) * (1 + y % 7) / 8, row / 3, QColor(0x20, 0x20, 0x28));
+    // Pictures: one across the right half, and a strip at the foot.
+    painter.drawImage(size.width() / 2, 0, noise({size.width() / 2, size.height() / 2}));
+    painter.drawImage(0, size.height() * 7 / 8, noise({size.width(), size.height() / 8}));
+    return picture;
+}
+
+QByteArray topDownBmp(const QImage& picture)
+{
+    QByteArray bmp = encoded(picture, "bmp");
+    const auto number = [&](int at) { return qFromLittleEndian<qint32>(bmp.constData() + at); };
+    const qsizetype pixels = number(10);
+    const int height = number(22);
+    const int bitsPerPixel = qFromLittleEndian<quint16>(bmp.constData() + 28);
+    const qsizetype rowBytes = (qsizetype(number(18)) * bitsPerPixel + 31) / 32 * 4;
+    QByteArray rows;
+    for (int y = height - 1; y >= 0; --y)
+        rows += bmp.mid(pixels + y * rowBytes, rowBytes);
+    qToLittleEndian<qint32>(-height, bmp.data() + 22);
+    return bmp.replace(pixels, rows.size(), rows);
 }
 
 QByteArray withJpegSegments(QByteArray jpeg, int marker, int count, int size)

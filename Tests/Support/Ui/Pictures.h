@@ -38,8 +38,27 @@ namespace quorvex::test::pictures {
 [[nodiscard]] QByteArray pngOfOverlongImageData(qsizetype size);
 
 /// A progressive JPEG of one grey, its last scan repeated `extraScans` times: each repeat is a few bytes, and the
-/// decoder walks every block of the picture for it.
-[[nodiscard]] QByteArray jpegWithExtraScans(QSize size, int extraScans);
+/// decoder walks every block of the picture for it. Of three components, or of one if `isGrey`.
+[[nodiscard]] QByteArray jpegWithExtraScans(QSize size, int extraScans, bool isGrey = false);
+/// How a JPEG is written by the library that Qt's writer stands on, in forms that Qt's writer cannot choose.
+struct JpegForm {
+    int quality = 75;
+    bool isProgressive = false;
+    /// Its colours kept for every pixel, as a camera's finest setting keeps them: Qt's writer keeps them for every
+    /// other pixel only, and so a JPEG of twice the blocks costs its decoder more.
+    bool keepsEveryColour = false;
+    bool isCodedArithmetically = false; ///< In place of Huffman's codes.
+};
+/// `picture` as a JPEG of `form`.
+[[nodiscard]] QByteArray jpeg(const QImage& picture, const JpegForm& form);
+
+/// A picture of `size` such as a phone takes: soft shades with a fine grain over them, which a JPEG of quality 90 packs
+/// to about three bits a pixel.
+[[nodiscard]] QImage photo(QSize size);
+/// A picture of `size` such as a screenshot: plain bands, lines of text and a few pictures in it.
+[[nodiscard]] QImage screenshot(QSize size);
+/// `picture` as a BMP stored from its top row down, as many programs write one: its header tells a height below zero.
+[[nodiscard]] QByteArray topDownBmp(const QImage& picture);
 /// `jpeg` with `count` segments of `marker` (0xfe for a comment, 0xe2 for a colour profile) of `size` bytes each just
 /// after its start.
 [[nodiscard]] QByteArray withJpegSegments(QByteArray jpeg, int marker, int count, int size);

@@ -392,8 +392,8 @@ TEST_F(ImageDownloadTest, RefusesAPictureLargerThanItsLimitAndKeepsNothingOfIt)
 
 TEST_F(ImageDownloadTest, KeepsThePictureWholeAndDecodesItForEachRequestOrRefusesIt)
 {
-    const auto png = [](QSize size) {
-        QImage picture(size, QImage::Format_RGB32);
+    const auto png = [](QSize size, QImage::Format format = QImage::Format_RGB32) {
+        QImage picture(size, format);
         picture.fill(Qt::red);
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
@@ -405,8 +405,8 @@ TEST_F(ImageDownloadTest, KeepsThePictureWholeAndDecodesItForEachRequestOrRefuse
     EXPECT_EQ(valueOf(fetch("a", {{100, 100}, PictureBox::Fit::whole})).size(), QSize(100, 50));
     EXPECT_EQ(cache.getItem(addressOf("a"))->data, png({400, 200}));
 
-    // Refused as a page would be, and not kept.
-    serve("huge", {200, png({2049, 2048}).toStdString()});
+    // Refused as a page would be, and not kept: one of grey is decoded whole, and has too many pixels.
+    serve("huge", {200, png({2049, 2048}, QImage::Format_Grayscale8).toStdString()});
     EXPECT_TRUE(errorOf(fetch("huge")).is(ImageDownloadServiceError::incorrectData));
     EXPECT_FALSE(cache.getItem(addressOf("huge")));
     EXPECT_EQ(requestCount(), 2);

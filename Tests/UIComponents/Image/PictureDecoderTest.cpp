@@ -1,6 +1,7 @@
 #include "UIComponents/Image/PictureDecoder.h"
 
 #include "Support/Ui/Pictures.h"
+#include "UIComponents/Image/PictureFraming.h"
 
 #include <QColorSpace>
 #include <QPainter>
@@ -32,6 +33,17 @@ const QByteArray turningExif = QByteArray::fromHex("ffe10022457869660000"
 QByteArray turnedJpeg(const QImage& picture)
 {
     return encoded(picture, "jpeg").insert(2, turningExif);
+}
+
+/// `jpeg` with the width and height of its frame both set to `side`, whatever its blocks.
+QByteArray withJpegSide(QByteArray jpeg, int side)
+{
+    const qsizetype frame = jpeg.indexOf("\xff\xc0");
+    for (const qsizetype at : {frame + 5, frame + 7}) {
+        jpeg[at] = static_cast<char>(side >> 8);
+        jpeg[at + 1] = static_cast<char>(side & 0xff);
+    }
+    return jpeg;
 }
 
 /// The picture, decoded for a box of 176 pixels: an avatar's on the sharpest screen.
@@ -131,10 +143,12 @@ TEST(PictureDecoder, KeepsNoTextOrColourProfileOfAPicture)
 
 TEST(PictureDecoder, RefusesAPictureWhoseFramingTellsOfMoreCostThanItsSize)
 {
+    // Most are refused by their framing alone, whatever their place; the deadline would refuse some of them too, later.
     const QSize side(2048, 2048);
     const struct {
         const char* form;
         QByteArray data;
+        bool isRefusedByFraming = true;
     } cases[] = {
         {"PNG of colour at 16 bits", zeroPng(side, 16)},
         {"PNG of grey at 16 bits, interlaced", zeroPng(side, 16, 0, true)},
@@ -142,31 +156,89 @@ TEST(PictureDecoder, RefusesAPictureWhoseFramingTellsOfMoreCostThanItsSize)
         {"PNG, its image data in 100,000 chunks", withImageDataInPieces(encoded(noise({256, 256})), 2)},
         {"PNG without an end", zeroPng({16, 16}).chopped(12)},
         {"JPEG, progressive, 1,000 scans more", jpegWithExtraScans(side, 1000)},
-        {"JPEG, progressive, 10 scans more", jpegWithExtraScans(side, 10)},
+        {"JPEG of one block, 760,000 scans more", jpegWithExtraScans({8, 8}, 760'000, true)},
+        {"JPEG, progressive, whose coefficients are past the limit",
+         jpeg(plain({3000, 3000}), {.isProgressive = true, .keepsEveryColour = true})},
+        {"JPEG whose eighth is past the limit", withJpegSide(encoded(plain({64, 64}), "jpeg"), 23'200), false},
         {"GIF, a frame past the limit on a small screen", gif({16, 16}, {4096, 2048})},
         {"GIF, a small frame on a screen past the limit", gif({4096, 2048}, {16, 16})},
+    };
+    for (const auto& [form, data, isRefusedByFraming] : cases) {
+        EXPECT_TRUE(decodedForAvatar(data).isNull()) << form;
+        EXPECT_EQ(framedPicture(data).has_value(), !isRefusedByFraming) << form;
+    }
+}
+
+TEST(PictureDecoder, RefusesAPictureThatIsNotDecodedInTime)
+{
+    // None tells how much its decoder does: image data that unpacks to 8 GiB; codes for 268 million pixels; 8 MB of
+    // colour at every pixel, which Qt's decoder of JPEG took twice the deadline to go through when it was given the
+    // bytes whole.
+    const struct {
+        const char* form;
+        QByteArray data;
+    } cases[] = {
+        {"PNG", pngOfOverlongImageData(qsizetype(8) << 30)},
+        {"GIF", gif({16, 16}, {16, 16}, 1, qint64(16384) * 16384)},
+        {"JPEG", jpeg(noise({2048, 2048}), {.quality = 100, .isProgressive = true, .keepsEveryColour = true})},
     };
     for (const auto& [form, data] : cases)
         EXPECT_TRUE(decodedForAvatar(data).isNull()) << form;
 }
 
-TEST(PictureDecoder, RefusesAPictureThatIsNotDecodedInTime)
+TEST(PictureDecoder, ShowsPicturesAsUsersHaveThemOfMorePixelsThanABitmapDecodedWholeMayHave)
 {
-    // Neither tells how much its image data unpacks to, but a decoder goes through all of it: 8 GiB, or codes for
-    // 268 million pixels.
-    for (const QByteArray& data :
-         {pngOfOverlongImageData(qsizetype(8) << 30), gif({16, 16}, {16, 16}, 1, qint64(16384) * 16384)})
-        EXPECT_TRUE(decodedForAvatar(data).isNull()) << data.left(4).constData();
+    // A phone's photo, which its camera asks to turn a quarter; a screenshot; a progressive JPEG; and a bitmap stored
+    // from its top row down.
+    const QByteArray photograph = encoded(photo({4032, 3024}), "jpeg", false, 90).insert(2, turningExif);
+    QImage redAtTheTop = plain({640, 480});
+    QPainter(&redAtTheTop).fillRect(0, 240, 640, 240, Qt::blue);
+    const struct {
+        const char* form;
+        QByteArray data;
+    } cases[] = {
+        {"photo", photograph},
+        {"screenshot", encoded(screenshot({3024, 1608}))},
+        {"progressive JPEG", encoded(plain({3000, 2000}), "jpeg", true)},
+        {"BMP from the top down", topDownBmp(redAtTheTop)},
+    };
+    for (const auto& [form, data] : cases)
+        EXPECT_EQ(decodedForAvatar(data).size(), QSize(176, 176)) << form;
+
+    const QImage bmp = decodedForAvatar(topDownBmp(redAtTheTop));
+    EXPECT_EQ(bmp.pixelColor(88, 10), QColor(Qt::red));
+    EXPECT_EQ(bmp.pixelColor(88, 166), QColor(Qt::blue));
+    // The photo's shades of red grow from left to right: turned upright, they grow from top to bottom.
+    const QImage upright = decodedForAvatar(photograph);
+    EXPECT_LT(upright.pixelColor(88, 5).red() + 40, upright.pixelColor(88, 170).red());
+}
+
+TEST(PictureDecoder, KeepsTheFirstExifOrXmpOfAJpegOnly)
+{
+    // Qt keeps each of them, whatever their size, and reads how to turn the picture from the first alone.
+    const QByteArray xmp = QByteArray("\xff\xe1\x00\x22http://ns.adobe.com/xap/1.0/\0", 33) + QByteArray(3, 'x');
+    const QByteArray turned = encoded(plain({64, 32}), "jpeg").insert(2, turningExif + xmp + turningExif);
+    const std::optional<FramedPicture> framed = framedPicture(turned);
+    ASSERT_TRUE(framed);
+    EXPECT_EQ(framed->data.count(turningExif), 1);
+    EXPECT_EQ(framed->data.count(xmp), 0);
+    EXPECT_EQ(decodePicture(turned, {{64, 64}, Fit::whole}).size(), QSize(32, 64));
 }
 
 TEST(PictureDecoder, RefusesAPictureOfTooManyPixelsAndWhatIsNoBitmap)
 {
-    for (const QSize size : {QSize(2049, 2048), QSize(4097, 1024)})
-        EXPECT_TRUE(decodePicture(encoded(bandedPicture(size)), {{88, 88}}).isNull()) << size.width();
-    // An icon's entries need not have the size that its directory says, and no logo is a TIFF.
-    for (const QByteArray& data : {QByteArray(), QByteArray("junk"),
-                                   QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)"),
-                                   icon({16, 16}, encoded(plain({16, 16}))), tiff()})
+    // Of those that Qt decodes whole.
+    for (const QSize size : {QSize(2049, 2048), QSize(4097, 1024)}) {
+        const QImage picture = bandedPicture(size).convertToFormat(QImage::Format_Indexed8);
+        for (const char* format : {"png", "bmp"})
+            EXPECT_TRUE(decodePicture(encoded(picture, format), {{88, 88}}).isNull()) << format << size.width();
+    }
+    // An icon's entries need not have the size that its directory says, no logo is a TIFF, and the web's decoders
+    // take no JPEG of codes other than Huffman's.
+    for (const QByteArray& data :
+         {QByteArray(), QByteArray("junk"),
+          QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)"),
+          icon({16, 16}, encoded(plain({16, 16}))), tiff(), jpeg(plain({16, 16}), {.isCodedArithmetically = true})})
         EXPECT_TRUE(decodePicture(data, {{88, 88}}).isNull()) << data.left(8).toHex().constData();
 }
 
