@@ -67,7 +67,10 @@ QByteArray costlyPicture(const QString& name)
          }},
         {"jpeg-1000-scans", [&] { return jpegAfter(1000); }},
         {"jpeg-10000-scans", [&] { return jpegAfter(10'000); }},
-        {"jpeg-990-scans", [&] { return jpegAfter(990); }},
+        {"jpeg-990-scans",
+         [&] {
+             return jpegWithExtraScans({4000, 4000}, 990, true);
+         }},
         {"jpeg-scans-limit",
          [&] {
              const QByteArray none = jpegAfter(0);
