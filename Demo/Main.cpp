@@ -5,6 +5,7 @@
 #include "Options.h"
 #include "Providers.h"
 #include "Settings.h"
+#include "Tour/OffscreenNoise.h"
 #include "Tour/Tour.h"
 
 #include <QApplication>
@@ -57,6 +58,8 @@ int main(int argc, char** argv)
         if (!options.tourFolder.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         const QApplication application(argc, argv);
+        if (!options.tourFolder.isEmpty())
+            demo::dropOffscreenNoise();
         return run(options);
     } catch (const std::exception& error) {
         std::cerr << "quorvex-demo: " << error.what() << '\n';
