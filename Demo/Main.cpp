@@ -5,6 +5,7 @@
 #include "Options.h"
 #include "Providers.h"
 #include "Settings.h"
+#include "Tour/OffscreenNoise.h"
 #include "Tour/Tour.h"
 
 #include <QApplication>
@@ -56,7 +57,13 @@ int main(int argc, char** argv)
         const demo::Options options = demo::Options::parse(QStringList(argv, argv + argc));
         if (!options.tourFolder.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The web engine logs its own refusal of the sandbox's certificate before the view's check trusts it, on every
+        // page of the tour; only what is fatal to it is worth a line there.
+        if (!options.tourFolder.isEmpty())
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --log-level=3");
         const QApplication application(argc, argv);
+        if (!options.tourFolder.isEmpty())
+            demo::dropOffscreenNoise();
         return run(options);
     } catch (const std::exception& error) {
         std::cerr << "quorvex-demo: " << error.what() << '\n';
