@@ -5,7 +5,6 @@
 
 #include <brotli/decode.h>
 #include <zlib.h>
-#define ZSTD_STATIC_LINKING_ONLY // For ZSTD_frameHeader and its reader.
 #include <zstd.h>
 
 #include <algorithm>
@@ -137,6 +136,10 @@ private:
     std::unique_ptr<BrotliDecoderState, decltype(&BrotliDecoderDestroyInstance)> m_state;
 };
 
+/// The most that a zstd frame's header takes: the magic number 4 bytes, the frame's descriptor and its window 1 each, a
+/// dictionary's id up to 4 and the content's size up to 8. The library names it only among its unstable declarations.
+constexpr qsizetype maximumZstdFrameHeaderSize = 18;
+
 class ZstdUnpacker final : public Unpacker {
 public:
     ZstdUnpacker()
@@ -154,7 +157,7 @@ public:
         ZSTD_inBuffer in{window.in, window.inLeft, 0};
         ZSTD_outBuffer out{window.out, window.outLeft, 0};
         const size_t result = ZSTD_decompressStream(m_context.get(), &out, &in);
-        const auto headerTaken = std::min(static_cast<qsizetype>(in.pos), ZSTD_FRAMEHEADERSIZE_MAX - m_header.size());
+        const auto headerTaken = std::min(static_cast<qsizetype>(in.pos), maximumZstdFrameHeaderSize - m_header.size());
         m_header.append(reinterpret_cast<const char*>(window.in), headerTaken);
         m_frameSize += static_cast<qint64>(out.pos);
         window = {window.in + in.pos, window.inLeft - in.pos, window.out + out.pos, window.outLeft - out.pos};
@@ -187,10 +190,11 @@ private:
         const quint32 magic = qFromLittleEndian<quint32>(m_header.constData());
         if (magic != ZSTD_MAGICNUMBER && (magic & ZSTD_MAGIC_SKIPPABLE_MASK) != ZSTD_MAGIC_SKIPPABLE_START)
             return QString("it holds a frame of another format than zstd's");
-        ZSTD_frameHeader header{};
-        if (hasEnded && ZSTD_getFrameHeader(&header, m_header.constData(), size_t(m_header.size())) == 0
-            && header.frameType == ZSTD_frame && header.frameContentSize != ZSTD_CONTENTSIZE_UNKNOWN
-            && header.frameContentSize != quint64(m_frameSize))
+        if (!hasEnded)
+            return std::nullopt;
+        // The library gives a skippable frame no size, which is what it unpacks to.
+        const unsigned long long size = ZSTD_getFrameContentSize(m_header.constData(), size_t(m_header.size()));
+        if (size != ZSTD_CONTENTSIZE_UNKNOWN && size != ZSTD_CONTENTSIZE_ERROR && size != quint64(m_frameSize))
             return QString("a frame holds another size than it says");
         return std::nullopt;
     }
