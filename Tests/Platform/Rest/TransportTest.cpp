@@ -451,6 +451,9 @@ TEST_F(Transport, AnEncodingIsUnpackedAsItSaysOrTheAnswerSaysWhyNot)
         // A frame of the zstd library's earliest versions, which it reads otherwise in pieces than whole.
         {"zstd", packed(Packing::zstd, text) + std::string("\x25\xb5\x2f\xfd\x00\xc5\x68\x28", 8),
          "another format than zstd's"},
+        // A frame may ask for a window of up to 8 MiB; one that asks for more is refused before it takes the memory.
+        {"zstd", zstdPackedInWindow(text, 23), nullptr},
+        {"zstd", zstdPackedInWindow(text, 24), "too much memory"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.encoding);
