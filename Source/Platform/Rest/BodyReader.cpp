@@ -211,16 +211,26 @@ Error unreadable(const QString& why)
     return TransportError{TransportError::Code::connectionFailed, "the answer's body " + why};
 }
 
-/// The one encoding that a "Content-Encoding" value names, or why the body cannot be read.
-Result<Encoding> encodingOf(const QByteArray& value)
+/// The codings that a header's value names, in lower case, but for those that leave the body as it is: "identity", and
+/// in "Transfer-Encoding" "chunked", which Qt has undone.
+QByteArrayList codingsIn(const QByteArray& value, bool isTransfer)
 {
     QByteArrayList names;
     for (const QByteArray& name : value.split(',')) {
-        if (const QByteArray trimmed = name.trimmed().toLower(); !trimmed.isEmpty() && trimmed != "identity")
+        const QByteArray trimmed = name.trimmed().toLower();
+        if (!trimmed.isEmpty() && trimmed != "identity" && !(isTransfer && trimmed == "chunked"))
             names.append(trimmed);
     }
-    // The value is the server's: only its start goes into the error.
-    const QString shown = QString::fromLatin1(value.left(64));
+    return names;
+}
+
+/// The one encoding that a body's "Content-Encoding" and "Transfer-Encoding" name between them, or why the body cannot
+/// be read. A transfer coding packs the body as the content coding of that name does.
+Result<Encoding> encodingOf(const QByteArray& contentEncoding, const QByteArray& transferEncoding)
+{
+    const QByteArrayList names = codingsIn(contentEncoding, false) + codingsIn(transferEncoding, true);
+    // The names are the server's: only their start goes into the error.
+    const QString shown = QString::fromLatin1(names.join(", ").left(64));
     if (names.size() > 1)
         return unreadable(QString("is packed in layers (\"%1\"), which are not read").arg(shown));
     if (names.isEmpty())
@@ -351,8 +361,9 @@ struct BodyReader::State {
     }
 };
 
-BodyReader::BodyReader(const QByteArray& contentEncoding, qint64 maximumSize)
-    : d(std::make_unique<State>(State{.maximumSize = maximumSize, .encoding = unpacking::encodingOf(contentEncoding)}))
+BodyReader::BodyReader(const QByteArray& contentEncoding, const QByteArray& transferEncoding, qint64 maximumSize)
+    : d(std::make_unique<State>(
+        State{.maximumSize = maximumSize, .encoding = unpacking::encodingOf(contentEncoding, transferEncoding)}))
 {
     if (d->encoding.isLeft())
         d->failure = d->encoding.left();

@@ -15,7 +15,7 @@ TEST(BodyReader, UnpacksASliceOfTheBodyAtATime)
     for (const Packing packing : everyPacking) {
         SCOPED_TRACE(encodingName(packing));
         const std::string body = packedZeros(packing, size);
-        rest::BodyReader reader(QByteArray::fromStdString(encodingName(packing)), size);
+        rest::BodyReader reader(QByteArray::fromStdString(encodingName(packing)), {}, size);
         std::optional<Error> failure = reader.read(QByteArrayView(body.data(), qsizetype(body.size())));
         int reads = 1;
         for (; !failure && reader.isBehind() && reads < 20; ++reads)
