@@ -150,24 +150,19 @@ public:
             ZSTD_DCtx_setParameter(m_context.get(), ZSTD_d_windowLogMax, 23);
     }
 
+    /// The library reads a frame that comes to it whole in another way than one in pieces, and the two ways differ on
+    /// some frames: so however the body came, it is given each frame's magic number alone and then the rest, and never
+    /// a whole frame.
     Step unpack(Window& window) override
     {
         if (!m_context)
             return broken("the zstd decoder could not start");
-        ZSTD_inBuffer in{window.in, window.inLeft, 0};
-        ZSTD_outBuffer out{window.out, window.outLeft, 0};
-        const size_t result = ZSTD_decompressStream(m_context.get(), &out, &in);
-        const auto headerTaken = std::min(static_cast<qsizetype>(in.pos), maximumZstdFrameHeaderSize - m_header.size());
-        m_header.append(reinterpret_cast<const char*>(window.in), headerTaken);
-        m_frameSize += static_cast<qint64>(out.pos);
-        window = {window.in + in.pos, window.inLeft - in.pos, window.out + out.pos, window.outLeft - out.pos};
-        if (ZSTD_isError(result))
-            return broken(QString::fromLatin1(ZSTD_getErrorName(result)));
-        if (const std::optional<QString> fault = frameFault(result == 0))
-            return broken(*fault);
-        if (result == 0)
-            return Step::ended;
-        return window.outLeft == 0 ? Step::needsRoom : Step::needsInput;
+        if (m_header.size() < magicSize) {
+            const Step step = unpackUpTo(window, std::min(window.inLeft, size_t(magicSize - m_header.size())));
+            if (step != Step::needsInput || m_header.size() < magicSize)
+                return step;
+        }
+        return unpackUpTo(window, window.inLeft);
     }
 
     /// A zstd body may hold several frames, one after another; the context starts on the next by itself.
@@ -179,13 +174,35 @@ public:
     }
 
 private:
-    /// What is wrong with the frame so far, by its header: the library also reads frames of its earliest versions,
-    /// which no server sends, and reads some frames otherwise when they come in pieces than whole, once even as a whole
-    /// frame of none of the size that its header says. So a frame must be of the format's own or a skippable one, and
-    /// hold the size that it says, if it says one.
+    static constexpr qsizetype magicSize = 4;
+
+    /// Unpacks the next `size` bytes of the window, at most.
+    Step unpackUpTo(Window& window, size_t size)
+    {
+        ZSTD_inBuffer in{window.in, size, 0};
+        ZSTD_outBuffer out{window.out, window.outLeft, 0};
+        const size_t result = ZSTD_decompressStream(m_context.get(), &out, &in);
+        const auto headerTaken = std::min(static_cast<qsizetype>(in.pos), maximumZstdFrameHeaderSize - m_header.size());
+        m_header.append(reinterpret_cast<const char*>(window.in), headerTaken);
+        m_frameSize += static_cast<qint64>(out.pos);
+        window = {window.in + in.pos, window.inLeft - in.pos, window.out + out.pos, window.outLeft - out.pos};
+        // A frame of another format is named as such, whatever the library makes of it.
+        if (const std::optional<QString> fault = frameFault(result == 0))
+            return broken(*fault);
+        if (ZSTD_isError(result))
+            return broken(QString::fromLatin1(ZSTD_getErrorName(result)));
+        if (result == 0)
+            return Step::ended;
+        return window.outLeft == 0 ? Step::needsRoom : Step::needsInput;
+    }
+
+    /// What is wrong with the frame so far, by its header. It must be of the format's own or a skippable one: given
+    /// more at once, the library also reads frames of its earliest versions, which no server sends. And it must hold
+    /// the size that it says, if it says one: the library may take what follows a frame's magic number for a whole
+    /// frame, of none of that size.
     [[nodiscard]] std::optional<QString> frameFault(bool hasEnded) const
     {
-        if (m_header.size() < 4)
+        if (m_header.size() < magicSize)
             return std::nullopt;
         const quint32 magic = qFromLittleEndian<quint32>(m_header.constData());
         if (magic != ZSTD_MAGICNUMBER && (magic & ZSTD_MAGIC_SKIPPABLE_MASK) != ZSTD_MAGIC_SKIPPABLE_START)

@@ -454,6 +454,10 @@ TEST_F(Transport, AnEncodingIsUnpackedAsItSaysOrTheAnswerSaysWhyNot)
         // A frame of the zstd library's earliest versions, which it reads otherwise in pieces than whole.
         {"zstd", packed(Packing::zstd, text) + std::string("\x25\xb5\x2f\xfd\x00\xc5\x68\x28", 8),
          "another format than zstd's"},
+        // A frame whose bytes after its magic number read as a skippable frame, which the library takes for the whole
+        // frame, of none of the size that its header says.
+        {"zstd", std::string("\x28\xb5\x2f\xfd\x50\x2a\x4d\x18\x08\x00\x00\x00\x28\xb5\x2f\xfd\x50\x2a\x18\x00", 20),
+         "could not be unpacked"},
         // A frame may ask for a window of up to 8 MiB; one that asks for more is refused before it takes the memory.
         {"zstd", zstdPackedInWindow(text, 23), nullptr},
         {"zstd", zstdPackedInWindow(text, 24), "too much memory"},
