@@ -79,7 +79,7 @@ QJsonObject unpackingOf(test::Packing packing)
     std::vector<double> wholes;
     std::vector<double> slices;
     for (int round = 0; round < 15; ++round) {
-        rest::BodyReader reader(QByteArray::fromStdString(test::encodingName(packing)), size);
+        rest::BodyReader reader(QByteArray::fromStdString(test::encodingName(packing)), {}, size);
         double slowest = 0;
         const double start = now();
         for (bool isFirst = true; isFirst || reader.isBehind(); isFirst = false) {

@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <netinet/tcp.h>
 
+#include <algorithm>
 #include <csignal>
 #include <list>
 #include <sstream>
@@ -105,7 +106,9 @@ private:
             head += name + ": " + value + "\r\n";
         if (flood.kind == Kind::DeclaredBody || flood.kind == Kind::WithheldBody)
             head += "Content-Length: " + std::to_string(flood.bytes) + "\r\n";
-        if (flood.kind == Kind::ChunkedBody)
+        const bool hasOwnCoding =
+            std::ranges::any_of(answer.headers, [](const auto& header) { return header.first == "Transfer-Encoding"; });
+        if (flood.kind == Kind::ChunkedBody && !hasOwnCoding)
             head += "Transfer-Encoding: chunked\r\n";
         if (flood.kind == Kind::BodyUntilClose)
             head += "Connection: close\r\n";

@@ -8,7 +8,7 @@ namespace {
 /// What a body came to: the body, or the error's code and text.
 QByteArray outcomeOf(const QByteArray& encoding, qint64 limit, const QByteArray& body, qsizetype piece)
 {
-    rest::BodyReader reader(encoding, limit);
+    rest::BodyReader reader(encoding, {}, limit);
     for (qsizetype at = 0; at < body.size(); at += piece) {
         if (const std::optional<Error> failure =
                 reader.read(QByteArrayView(body).sliced(at, std::min(piece, body.size() - at))))

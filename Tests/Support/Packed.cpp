@@ -5,6 +5,7 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 namespace quorvex::test {
@@ -83,6 +84,22 @@ std::string packed(Packing packing, const std::string& bytes)
         return zstdPacked(bytes);
     }
     return {};
+}
+
+std::string zstdPackedInWindow(const std::string& bytes, int windowLog)
+{
+    const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    if (!context || ZSTD_isError(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_windowLog, windowLog)))
+        throw std::runtime_error("the zstd packer takes no window of that size");
+    // Told of the size beforehand, the packer would shrink the window to it.
+    std::string out(ZSTD_compressBound(bytes.size()) + ZSTD_CStreamOutSize(), '\0');
+    ZSTD_outBuffer written{out.data(), out.size(), 0};
+    ZSTD_inBuffer read{bytes.data(), bytes.size(), 0};
+    const size_t taken = ZSTD_compressStream2(context.get(), &written, &read, ZSTD_e_continue);
+    if (ZSTD_isError(taken) || ZSTD_compressStream2(context.get(), &written, &read, ZSTD_e_end) != 0)
+        throw std::runtime_error("the zstd packer did not finish");
+    out.resize(written.pos);
+    return out;
 }
 
 std::string packedZeros(Packing packing, size_t size)

@@ -16,6 +16,10 @@ inline constexpr Packing everyPacking[] = {Packing::gzip, Packing::deflate, Pack
 /// `bytes` packed as `packing` says, as one whole stream.
 [[nodiscard]] std::string packed(Packing packing, const std::string& bytes);
 
+/// `bytes` packed as zstd, in a frame whose header asks for a window of 2 to the power of `windowLog` bytes, whatever
+/// their size.
+[[nodiscard]] std::string zstdPackedInWindow(const std::string& bytes, int windowLog);
+
 /// `size` zero bytes, packed: a small body that unpacks to far more.
 [[nodiscard]] std::string packedZeros(Packing packing, size_t size);
 

@@ -121,7 +121,8 @@ enum class Delivery {
 struct Flood {
     enum class Kind {
         DeclaredBody,   ///< "Content-Length" announces all `bytes` before they come.
-        ChunkedBody,    ///< Chunks of 64 KiB, and the last chunk after `bytes`.
+        ChunkedBody,    ///< Chunks of 64 KiB, and the last chunk after `bytes`; said so unless the answer has a
+                        ///< "Transfer-Encoding" of its own.
         BodyUntilClose, ///< No length: the body ends with the connection.
         Headers,        ///< Header lines of 1 KiB until `bytes`, then an empty body.
         WithheldBody,   ///< "Content-Length" announces `bytes`, and none of them comes until the client hangs up.

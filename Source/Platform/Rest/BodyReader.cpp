@@ -5,7 +5,6 @@
 
 #include <brotli/decode.h>
 #include <zlib.h>
-#define ZSTD_STATIC_LINKING_ONLY // For ZSTD_frameHeader and its reader.
 #include <zstd.h>
 
 #include <algorithm>
@@ -137,6 +136,10 @@ private:
     std::unique_ptr<BrotliDecoderState, decltype(&BrotliDecoderDestroyInstance)> m_state;
 };
 
+/// The most that a zstd frame's header takes: the magic number 4 bytes, the frame's descriptor and its window 1 each, a
+/// dictionary's id up to 4 and the content's size up to 8. The library names it only among its unstable declarations.
+constexpr qsizetype maximumZstdFrameHeaderSize = 18;
+
 class ZstdUnpacker final : public Unpacker {
 public:
     ZstdUnpacker()
@@ -147,24 +150,19 @@ public:
             ZSTD_DCtx_setParameter(m_context.get(), ZSTD_d_windowLogMax, 23);
     }
 
+    /// The library reads a frame that comes to it whole in another way than one in pieces, and the two ways differ on
+    /// some frames: so however the body came, it is given each frame's magic number alone and then the rest, and never
+    /// a whole frame.
     Step unpack(Window& window) override
     {
         if (!m_context)
             return broken("the zstd decoder could not start");
-        ZSTD_inBuffer in{window.in, window.inLeft, 0};
-        ZSTD_outBuffer out{window.out, window.outLeft, 0};
-        const size_t result = ZSTD_decompressStream(m_context.get(), &out, &in);
-        const auto headerTaken = std::min(static_cast<qsizetype>(in.pos), ZSTD_FRAMEHEADERSIZE_MAX - m_header.size());
-        m_header.append(reinterpret_cast<const char*>(window.in), headerTaken);
-        m_frameSize += static_cast<qint64>(out.pos);
-        window = {window.in + in.pos, window.inLeft - in.pos, window.out + out.pos, window.outLeft - out.pos};
-        if (ZSTD_isError(result))
-            return broken(QString::fromLatin1(ZSTD_getErrorName(result)));
-        if (const std::optional<QString> fault = frameFault(result == 0))
-            return broken(*fault);
-        if (result == 0)
-            return Step::ended;
-        return window.outLeft == 0 ? Step::needsRoom : Step::needsInput;
+        if (m_header.size() < magicSize) {
+            const Step step = unpackUpTo(window, std::min(window.inLeft, size_t(magicSize - m_header.size())));
+            if (step != Step::needsInput || m_header.size() < magicSize)
+                return step;
+        }
+        return unpackUpTo(window, window.inLeft);
     }
 
     /// A zstd body may hold several frames, one after another; the context starts on the next by itself.
@@ -176,21 +174,44 @@ public:
     }
 
 private:
-    /// What is wrong with the frame so far, by its header: the library also reads frames of its earliest versions,
-    /// which no server sends, and reads some frames otherwise when they come in pieces than whole, once even as a whole
-    /// frame of none of the size that its header says. So a frame must be of the format's own or a skippable one, and
-    /// hold the size that it says, if it says one.
+    static constexpr qsizetype magicSize = 4;
+
+    /// Unpacks the next `size` bytes of the window, at most.
+    Step unpackUpTo(Window& window, size_t size)
+    {
+        ZSTD_inBuffer in{window.in, size, 0};
+        ZSTD_outBuffer out{window.out, window.outLeft, 0};
+        const size_t result = ZSTD_decompressStream(m_context.get(), &out, &in);
+        const auto headerTaken = std::min(static_cast<qsizetype>(in.pos), maximumZstdFrameHeaderSize - m_header.size());
+        m_header.append(reinterpret_cast<const char*>(window.in), headerTaken);
+        m_frameSize += static_cast<qint64>(out.pos);
+        window = {window.in + in.pos, window.inLeft - in.pos, window.out + out.pos, window.outLeft - out.pos};
+        // A frame of another format is named as such, whatever the library makes of it.
+        if (const std::optional<QString> fault = frameFault(result == 0))
+            return broken(*fault);
+        if (ZSTD_isError(result))
+            return broken(QString::fromLatin1(ZSTD_getErrorName(result)));
+        if (result == 0)
+            return Step::ended;
+        return window.outLeft == 0 ? Step::needsRoom : Step::needsInput;
+    }
+
+    /// What is wrong with the frame so far, by its header. It must be of the format's own or a skippable one: given
+    /// more at once, the library also reads frames of its earliest versions, which no server sends. And it must hold
+    /// the size that it says, if it says one: the library may take what follows a frame's magic number for a whole
+    /// frame, of none of that size.
     [[nodiscard]] std::optional<QString> frameFault(bool hasEnded) const
     {
-        if (m_header.size() < 4)
+        if (m_header.size() < magicSize)
             return std::nullopt;
         const quint32 magic = qFromLittleEndian<quint32>(m_header.constData());
         if (magic != ZSTD_MAGICNUMBER && (magic & ZSTD_MAGIC_SKIPPABLE_MASK) != ZSTD_MAGIC_SKIPPABLE_START)
             return QString("it holds a frame of another format than zstd's");
-        ZSTD_frameHeader header{};
-        if (hasEnded && ZSTD_getFrameHeader(&header, m_header.constData(), size_t(m_header.size())) == 0
-            && header.frameType == ZSTD_frame && header.frameContentSize != ZSTD_CONTENTSIZE_UNKNOWN
-            && header.frameContentSize != quint64(m_frameSize))
+        if (!hasEnded)
+            return std::nullopt;
+        // The library gives a skippable frame no size, which is what it unpacks to.
+        const unsigned long long size = ZSTD_getFrameContentSize(m_header.constData(), size_t(m_header.size()));
+        if (size != ZSTD_CONTENTSIZE_UNKNOWN && size != ZSTD_CONTENTSIZE_ERROR && size != quint64(m_frameSize))
             return QString("a frame holds another size than it says");
         return std::nullopt;
     }
@@ -207,16 +228,26 @@ Error unreadable(const QString& why)
     return TransportError{TransportError::Code::connectionFailed, "the answer's body " + why};
 }
 
-/// The one encoding that a "Content-Encoding" value names, or why the body cannot be read.
-Result<Encoding> encodingOf(const QByteArray& value)
+/// The codings that a header's value names, in lower case, but for those that leave the body as it is: "identity", and
+/// in "Transfer-Encoding" "chunked", which Qt has undone.
+QByteArrayList codingsIn(const QByteArray& value, bool isTransfer)
 {
     QByteArrayList names;
     for (const QByteArray& name : value.split(',')) {
-        if (const QByteArray trimmed = name.trimmed().toLower(); !trimmed.isEmpty() && trimmed != "identity")
+        const QByteArray trimmed = name.trimmed().toLower();
+        if (!trimmed.isEmpty() && trimmed != "identity" && !(isTransfer && trimmed == "chunked"))
             names.append(trimmed);
     }
-    // The value is the server's: only its start goes into the error.
-    const QString shown = QString::fromLatin1(value.left(64));
+    return names;
+}
+
+/// The one encoding that a body's "Content-Encoding" and "Transfer-Encoding" name between them, or why the body cannot
+/// be read. A transfer coding packs the body as the content coding of that name does.
+Result<Encoding> encodingOf(const QByteArray& contentEncoding, const QByteArray& transferEncoding)
+{
+    const QByteArrayList names = codingsIn(contentEncoding, false) + codingsIn(transferEncoding, true);
+    // The names are the server's: only their start goes into the error.
+    const QString shown = QString::fromLatin1(names.join(", ").left(64));
     if (names.size() > 1)
         return unreadable(QString("is packed in layers (\"%1\"), which are not read").arg(shown));
     if (names.isEmpty())
@@ -347,8 +378,9 @@ struct BodyReader::State {
     }
 };
 
-BodyReader::BodyReader(const QByteArray& contentEncoding, qint64 maximumSize)
-    : d(std::make_unique<State>(State{.maximumSize = maximumSize, .encoding = unpacking::encodingOf(contentEncoding)}))
+BodyReader::BodyReader(const QByteArray& contentEncoding, const QByteArray& transferEncoding, qint64 maximumSize)
+    : d(std::make_unique<State>(
+        State{.maximumSize = maximumSize, .encoding = unpacking::encodingOf(contentEncoding, transferEncoding)}))
 {
     if (d->encoding.isLeft())
         d->failure = d->encoding.left();

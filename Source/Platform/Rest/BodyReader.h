@@ -12,16 +12,18 @@ namespace quorvex::rest {
 /// The error of an answer whose `part` ("head" or "body") passed its limit.
 [[nodiscard]] TransportError answerTooLarge(const char* part);
 
-/// An answer's body as it arrives, unpacked as its "Content-Encoding" says and held to a size. A body is whole only
-/// when it was unpacked whole: one packed in a way that is not read, one whose packed stream does not end where the
-/// body does, and one that passes the size are each an error that says so.
+/// An answer's body as it arrives, unpacked as its "Content-Encoding" and "Transfer-Encoding" say and held to a size. A
+/// body is whole only when it was unpacked whole: one packed in a way that is not read, one whose packed stream does
+/// not end where the body does, and one that passes the size are each an error that says so.
 ///
 /// It reads a body that is not packed, or packed once as gzip, x-gzip, deflate (with zlib's header or without), br or
-/// zstd; a gzip body may hold several members, and a zstd body several frames.
+/// zstd, named as a content coding or as a transfer coding; a gzip body may hold several members, and a zstd body
+/// several frames.
 class BodyReader {
 public:
+    /// It takes the bytes as Qt passes them on, with the transfer coding "chunked" undone.
     /// `maximumSize` bounds both what arrives and what it unpacks to.
-    BodyReader(const QByteArray& contentEncoding, qint64 maximumSize);
+    BodyReader(const QByteArray& contentEncoding, const QByteArray& transferEncoding, qint64 maximumSize);
     ~BodyReader();
     BodyReader(BodyReader&&) noexcept;
     BodyReader& operator=(BodyReader&&) noexcept;

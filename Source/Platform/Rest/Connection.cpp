@@ -338,7 +338,8 @@ std::optional<Error> Connection::readArrived()
     if (!m_body) {
         if (const std::optional<Error> failure = headFailure(*m_reply, m_request.maximumBodySize))
             return failure;
-        m_body.emplace(m_reply->rawHeader("Content-Encoding"), m_request.maximumBodySize);
+        m_body.emplace(m_reply->rawHeader("Content-Encoding"), m_reply->rawHeader("Transfer-Encoding"),
+                       m_request.maximumBodySize);
     }
     return m_body->read(m_reply->readAll());
 }

@@ -423,6 +423,7 @@ TEST_F(Transport, APackedAnswerIsUnpackedAndOneThatCannotBeIsNoAnswer)
 
 TEST_F(Transport, AnEncodingIsUnpackedAsItSaysOrTheAnswerSaysWhyNot)
 {
+    using Kind = sandbox::Flood::Kind;
     const std::string text = varied(2606);
     const std::string gzip = packed(Packing::gzip, text);
     const std::string deflate = packed(Packing::deflate, text);
@@ -431,7 +432,9 @@ TEST_F(Transport, AnEncodingIsUnpackedAsItSaysOrTheAnswerSaysWhyNot)
     const struct {
         std::string encoding;
         std::string body;
-        const char* outcome; ///< What the answer is read as, if not the text.
+        const char* outcome;             ///< What the answer is read as, if not the text.
+        sandbox::Headers transfer = {};  ///< Its "Transfer-Encoding", in one field or more.
+        std::optional<Kind> ending = {}; ///< How the body ends, if not by the "Content-Length" that the server gives.
     } rows[] = {
         {"gzip", gzip, nullptr},
         {"x-gzip", gzip, nullptr},
@@ -451,10 +454,39 @@ TEST_F(Transport, AnEncodingIsUnpackedAsItSaysOrTheAnswerSaysWhyNot)
         // A frame of the zstd library's earliest versions, which it reads otherwise in pieces than whole.
         {"zstd", packed(Packing::zstd, text) + std::string("\x25\xb5\x2f\xfd\x00\xc5\x68\x28", 8),
          "another format than zstd's"},
+        // A frame whose bytes after its magic number read as a skippable frame, which the library takes for the whole
+        // frame, of none of the size that its header says.
+        {"zstd", std::string("\x28\xb5\x2f\xfd\x50\x2a\x4d\x18\x08\x00\x00\x00\x28\xb5\x2f\xfd\x50\x2a\x18\x00", 20),
+         "could not be unpacked"},
+        // A frame may ask for a window of up to 8 MiB; one that asks for more is refused before it takes the memory.
+        {"zstd", zstdPackedInWindow(text, 23), nullptr},
+        {"zstd", zstdPackedInWindow(text, 24), "too much memory"},
+        // A transfer coding packs as the content coding of its name; Qt undoes "chunked" alone, wherever it is named.
+        {"", gzip, nullptr, {{"Transfer-Encoding", "gzip, chunked"}}, Kind::ChunkedBody},
+        {"", gzip, nullptr, {{"Transfer-Encoding", "GZip"}, {"Transfer-Encoding", "Chunked"}}, Kind::ChunkedBody},
+        {"", gzip, nullptr, {{"Transfer-Encoding", "chunked, gzip"}}, Kind::ChunkedBody},
+        {"", gzip, nullptr, {{"Transfer-Encoding", "gzip"}}, Kind::BodyUntilClose},
+        {"identity", packed(Packing::zstd, text), nullptr, {{"Transfer-Encoding", "zstd"}}},
+        {"", text, nullptr, {{"Transfer-Encoding", "identity, chunked"}}, Kind::ChunkedBody},
+        {"gzip",
+         packed(Packing::gzip, gzip),
+         "packed in layers",
+         {{"Transfer-Encoding", "gzip, chunked"}},
+         Kind::ChunkedBody},
+        {"chunked", text, "packed as \"chunked\""},
+        {"", text, "packed as \"compress\"", {{"Transfer-Encoding", "compress"}}, Kind::BodyUntilClose},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.encoding);
-        const auto outcome = exchange({.answer = sandbox::Answer{200, row.body, {{"Content-Encoding", row.encoding}}}});
+        testing::Message trace;
+        trace << "Content-Encoding: " << row.encoding;
+        for (const auto& [name, value] : row.transfer)
+            trace << ", " << name << ": " << value;
+        SCOPED_TRACE(trace);
+        sandbox::Headers headers = row.transfer;
+        headers.emplace_back("Content-Encoding", row.encoding);
+        const std::optional<sandbox::Flood> flood =
+            row.ending ? std::optional(sandbox::Flood{*row.ending, row.body.size()}) : std::nullopt;
+        const auto outcome = exchange({.answer = sandbox::Answer{200, row.body, headers}, .flood = flood});
         if (outcome.isLeft() != bool(row.outcome)) {
             ADD_FAILURE() << summary(outcome);
         } else if (row.outcome) {
@@ -475,23 +507,30 @@ TEST_F(Transport, APackedBodyThatEndsBeforeItsStreamIsNoAnswer)
         const std::string whole = packed(packing, text);
         for (const size_t size : {whole.size(), whole.size() / 2, whole.size() - 1, size_t(1)}) {
             const std::string body = whole.substr(0, size);
-            // Ended by its "Content-Length", by the last chunk, and by the connection's end.
+            // Ended by its "Content-Length", by the last chunk, and by the connection's end; packed as its content
+            // or for its transfer.
             for (const std::optional<Kind> ending :
                  {std::optional<Kind>(), std::optional(Kind::ChunkedBody), std::optional(Kind::BodyUntilClose)}) {
-                SCOPED_TRACE(testing::Message() << encodingName(packing) << ", " << size << " of " << whole.size()
-                                                << " bytes, ending " << (ending ? int(*ending) : -1));
-                const sandbox::Answer answer{200, body, {{"Content-Encoding", encodingName(packing)}}};
-                const auto outcome = exchange(
-                    {.answer = answer, .flood = ending ? std::optional(sandbox::Flood{*ending, size}) : std::nullopt});
+                for (const std::string header : {"Content-Encoding", "Transfer-Encoding"}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << header << ": " << encodingName(packing) << ", " << size << " of " << whole.size()
+                                 << " bytes, ending " << (ending ? int(*ending) : -1));
+                    const bool isChunkedTransfer = ending == Kind::ChunkedBody && header == "Transfer-Encoding";
+                    const sandbox::Answer answer{
+                        200, body, {{header, encodingName(packing) + (isChunkedTransfer ? ", chunked" : "")}}};
+                    const auto outcome =
+                        exchange({.answer = answer,
+                                  .flood = ending ? std::optional(sandbox::Flood{*ending, size}) : std::nullopt});
 
-                if (outcome.isLeft() != (size < whole.size())) {
-                    ADD_FAILURE() << summary(outcome);
-                } else if (size == whole.size()) {
-                    EXPECT_TRUE(outcome.right().body.toStdString() == text) << summary(outcome);
-                } else {
-                    EXPECT_EQ(outcome.left().as<TransportError>()->code, Code::connectionFailed);
-                    EXPECT_THAT(outcome.left().description().toStdString(),
-                                testing::HasSubstr("ended before its packed stream"));
+                    if (outcome.isLeft() != (size < whole.size())) {
+                        ADD_FAILURE() << summary(outcome);
+                    } else if (size == whole.size()) {
+                        EXPECT_TRUE(outcome.right().body.toStdString() == text) << summary(outcome);
+                    } else {
+                        EXPECT_EQ(outcome.left().as<TransportError>()->code, Code::connectionFailed);
+                        EXPECT_THAT(outcome.left().description().toStdString(),
+                                    testing::HasSubstr("ended before its packed stream"));
+                    }
                 }
             }
         }
