@@ -12,6 +12,7 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <future>
 #include <thread>
 
@@ -248,13 +249,15 @@ TEST(DispatchQueue, LongWorkRunsTwoAtATimeInItsOrderAndHoldsUpNoOtherQueue)
     (*tasks)[2].open();
     (*tasks)[3].open();
 
-    // The nice value of a thread of long work is 10, unless the process was given more.
-    const auto niceOf = [](DispatchQueue& queue) {
-        const Promise<int> nice;
-        queue.async([nice] { nice.resolveRight(::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()))); });
-        return valueOf(nice);
-    };
-    EXPECT_EQ(niceOf(DispatchQueue::background()), std::max(10, niceOf(DispatchQueue::global())));
+    // A thread of long work is niced ten above the process, 19 at most: under `nice -n 15` it is at 19, where an
+    // absolute 10 would be a rise.
+    const Promise<int> nice;
+    DispatchQueue::background().async(
+        [nice] { nice.resolveRight(::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()))); });
+    errno = 0;
+    const int own = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::getpid()));
+    ASSERT_EQ(errno, 0);
+    EXPECT_EQ(valueOf(nice), std::min(own + 10, 19));
 }
 
 TEST(DispatchQueue, AContinuationStaysOnItsPoolThreadAndNeverOnAThreadOfLongWork)
