@@ -1,12 +1,14 @@
 #include "Platform/Async/DispatchQueue.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -128,9 +130,28 @@ private:
         return new ThreadPool(threads, kind);
     }
 
-    /// Linux keeps a nice value for each thread. At 10, a thread leaves nine tenths of a processor to one of 0 that
-    /// wants it too: the main thread, the pool and the network thread are served first.
-    static void giveWay() { ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10); }
+    /// Linux keeps a nice value for each thread. A thread ten above another leaves it nine tenths of a processor that
+    /// both want: the main thread, the pool and the network thread are served first. The step is taken from the
+    /// process's own value, up to the lowest priority, 19: a process niced above 10 may not set an absolute 10, which
+    /// would be a rise that only a privileged one may take.
+    static void giveWay()
+    {
+        errno = 0; // -1 is a nice value as well as the sign of a failure.
+        const int own = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::getpid()));
+        const int nice = std::min(own + 10, 19);
+        if (errno == 0 && ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), nice) == 0)
+            return;
+        const QString reason = qt_error_string(errno);
+        static std::once_flag warned;
+        std::call_once(warned, [&] {
+            // Under the name that the library's log gives its categories; that log itself lies in a layer above.
+            static const QLoggingCategory category("ru.zel.sdk.auth.Threads");
+            qCWarning(category).noquote()
+                << QString("The threads of long work could not step down to nice %1 (%2), and run level with the rest")
+                       .arg(nice)
+                       .arg(reason);
+        });
+    }
 
     void serve()
     {

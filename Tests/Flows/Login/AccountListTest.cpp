@@ -5,10 +5,6 @@
 
 #include <Quorvex/Ui/NavigationController.h>
 
-#include <QAbstractItemView>
-
-#include <Driver/Sight.h>
-
 namespace quorvex::test {
 namespace {
 
@@ -93,24 +89,10 @@ TEST_F(AccountListTest, OnlyRowsThatComeIntoViewAskForPicturesAndOnlyFailedOnesA
 
 TEST_F(AccountListTest, ARowOfThousandsOfServicesFetchesOnlyTheLogosThatFitItsWidth)
 {
-    std::string services;
-    for (int i = 0; i < 10'000; ++i)
-        services += (i ? R"(,{"type":"Wallet","title":")" : R"({"type":"Wallet","title":")") + std::to_string(i)
-                    + R"(","logoUrl":"https://)" + sandbox.host() + "/images/service-" + std::to_string(i)
-                    + R"(.png"})";
-    openAt(R"("step":"ChooseAccount","accounts":[{"uid":"many","title":"Many","services":[)" + services
-           + R"(]},{"uid":"none","title":"None","services":[]}])");
+    openAt(R"("step":"ChooseAccount","accounts":[{"uid":"many","title":"Many",)" + servicesKey(10'000)
+           + R"(},{"uid":"none","title":"None","services":[]}])");
     auto& list = *qobject_cast<QAbstractItemView*>(user.sees(listTitle).find("AccountList.screen.main"));
-    const auto logosAsked = [&] {
-        return std::ranges::count_if(sandbox.requests(), [](const sandbox::Request& request) {
-            return request.target.starts_with("/images/service-");
-        });
-    };
 
-    // A logo is 24 points wide, and each next one lies 16.8 to the right; the row gives them a quarter of its width.
-    // The colours that the strip shows may miss a point of the edge at either end.
-    const auto logosIn = [](double strip) { return qRound((strip - 24) / 16.8) + 1; };
-    const auto isWholeStripOf = [](int logos, double strip) { return std::abs(24 + (logos - 1) * 16.8 - strip) < 2; };
     qsizetype mostAsked = 0;
     for (const int width : {0, 560, 720, 330}) {
         SCOPED_TRACE(width);
@@ -118,17 +100,10 @@ TEST_F(AccountListTest, ARowOfThousandsOfServicesFetchesOnlyTheLogosThatFitItsWi
             list.window()->resize(width, list.window()->height());
         int shown = 0;
         // The account's row follows its section's header.
-        user.waitUntil(
-            [&] {
-                const double strip = driver::colouredWidthAtRight(list, 1);
-                const int room = list.width() / 4;
-                shown = logosIn(strip);
-                return strip > 0 && isWholeStripOf(shown, strip) && strip <= room && strip + 16.8 + 2 > room;
-            },
-            "a strip of the logos that fit its place");
+        user.waitUntil([&] { return (shown = logosInStrip(list, 1)) > 0; }, "a strip of the logos that fit its place");
         // Those of a narrower strip have been fetched already.
         mostAsked = std::max<qsizetype>(mostAsked, shown);
-        EXPECT_EQ(logosAsked(), mostAsked);
+        EXPECT_EQ(serviceLogosAsked(), mostAsked);
     }
 }
 

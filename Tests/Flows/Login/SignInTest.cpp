@@ -121,6 +121,22 @@ TEST_F(SignInTest, ThePasswordScreenNamesItsControlsInTheOrderInWhichTheyCome)
     }
 }
 
+TEST_F(SignInTest, TheAccountOnThePasswordScreenShowsTheLogosOfItsServicesThatFitItsRow)
+{
+    openAt(R"("step":"EnterPassword","account":{"uid":"u","title":"Иван",)" + servicesKey(1000) + "}");
+    auto& account = *qobject_cast<QAbstractItemView*>(
+        user.sees(passwordTitle).find("EnterPasswordViewController.ContentView.ListView.2"));
+    for (const int width : {0, 720}) {
+        SCOPED_TRACE(width);
+        if (width > 0)
+            account.window()->resize(width, account.window()->height());
+        int shown = 0;
+        user.waitUntil([&] { return (shown = logosInStrip(account, 0)) > 0; },
+                       "a strip of the logos that fit its place");
+        EXPECT_EQ(serviceLogosAsked(), shown);
+    }
+}
+
 TEST_F(SignInTest, GoingBackSkipsTheStepsThatCannotBeAnsweredAgain)
 {
     reachSmsCode(sandbox::uids::sharedPhoneFirst);

@@ -3,6 +3,7 @@
 #include "Support/Waiting.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <future>
 #include <thread>
 
@@ -202,8 +204,20 @@ TEST(DispatchQueue, LongWorkRunsTwoAtATimeInItsOrderAndHoldsUpNoOtherQueue)
         std::promise<void> gate;
         std::shared_future<void> opened = gate.get_future().share();
         std::atomic<bool> started = false;
+        bool isOpen = false;
+
+        void open()
+        {
+            if (!std::exchange(isOpen, true))
+                gate.set_value();
+        }
     };
     const auto tasks = std::make_shared<std::array<Task, 4>>();
+    // A failed check ends the test early; the tasks that it held would hold the queue, and the exit that waits for it.
+    const auto openAll = qScopeGuard([&] {
+        for (Task& task : *tasks)
+            task.open();
+    });
     for (Task& task : *tasks)
         DispatchQueue::background().async([tasks, &task] {
             task.started = true;
@@ -228,20 +242,42 @@ TEST(DispatchQueue, LongWorkRunsTwoAtATimeInItsOrderAndHoldsUpNoOtherQueue)
     EXPECT_EQ(started(), (std::vector{0, 1}));
 
     // The thread that the first frees takes the third, and the fourth waits for the other.
-    (*tasks)[0].gate.set_value();
+    (*tasks)[0].open();
     EXPECT_TRUE(waitUntil([&] { return started() == std::vector{0, 1, 2}; }));
-    (*tasks)[1].gate.set_value();
+    (*tasks)[1].open();
     EXPECT_TRUE(waitUntil([&] { return started() == std::vector{0, 1, 2, 3}; }));
-    (*tasks)[2].gate.set_value();
-    (*tasks)[3].gate.set_value();
+    (*tasks)[2].open();
+    (*tasks)[3].open();
 
-    // The nice value of a thread of long work is 10, unless the process was given more.
-    const auto niceOf = [](DispatchQueue& queue) {
-        const Promise<int> nice;
-        queue.async([nice] { nice.resolveRight(::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()))); });
-        return valueOf(nice);
+    // A thread of long work is niced ten above the process, 19 at most: under `nice -n 15` it is at 19, where an
+    // absolute 10 would be a rise.
+    const Promise<int> nice;
+    DispatchQueue::background().async(
+        [nice] { nice.resolveRight(::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()))); });
+    errno = 0;
+    const int own = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::getpid()));
+    ASSERT_EQ(errno, 0);
+    EXPECT_EQ(valueOf(nice), std::min(own + 10, 19));
+}
+
+TEST(DispatchQueue, AContinuationStaysOnItsPoolThreadAndNeverOnAThreadOfLongWork)
+{
+    // The thread of work that asks for a continuation, and the thread that runs it.
+    using Threads = std::pair<std::thread::id, std::thread::id>;
+    const auto threadsOf = [](DispatchQueue& queue) {
+        const Promise<Threads> threads;
+        queue.async([threads] {
+            DispatchQueue::continueWith([threads, asking = std::this_thread::get_id()] {
+                threads.resolveRight({asking, std::this_thread::get_id()});
+            });
+        });
+        return valueOf(threads);
     };
-    EXPECT_EQ(niceOf(DispatchQueue::background()), std::max(10, niceOf(DispatchQueue::global())));
+    const auto [onThePool, continuedOnThePool] = threadsOf(DispatchQueue::global());
+    EXPECT_EQ(continuedOnThePool, onThePool) << "no other thread had to wake up";
+    // Kept there, the pool's work would run at the priority of long work, and ahead of the long work that waits.
+    const auto [onLongWork, continuedAfterLongWork] = threadsOf(DispatchQueue::background());
+    EXPECT_NE(continuedAfterLongWork, onLongWork);
 }
 
 TEST(MainThread, AnOutcomeReachesALivingOwnerOnItsThreadAndSkipsADeadOne)

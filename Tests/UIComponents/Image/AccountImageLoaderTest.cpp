@@ -51,9 +51,17 @@ protected:
         return asked;
     }
 
-    void waitForStrips(size_t count)
+    /// Whether `count` strips have come; check it with ASSERT, since the test cannot go on without them.
+    [[nodiscard]] bool waitForStrips(size_t count) const
     {
-        ASSERT_TRUE(waitUntil([&] { return view.strips.size() >= count; }));
+        return waitUntil([&] { return view.strips.size() >= count; });
+    }
+
+    /// Whether all that `loader` asked for has reached it, shown or dropped: each delivery waits as a child of its
+    /// owner until it has run.
+    [[nodiscard]] static bool waitForDeliveries(const AccountImageLoader& loader)
+    {
+        return waitUntil([&] { return loader.children().isEmpty(); });
     }
 
     StripsSeen view;
@@ -85,7 +93,7 @@ TEST_F(AccountImageLoaderTest, FetchesAndShowsTheFirstLogosAsManyAsFitTheRoom)
         view.strips.clear();
         AccountImageLoader loader(view, config);
         loader.load(accountOf(name, row.services), row.room);
-        waitForStrips(1);
+        ASSERT_TRUE(waitForStrips(1));
         EXPECT_EQ(view.lastWidth(), row.width);
         EXPECT_EQ(logosAskedOf(name), firstNumbers(row.shown));
     }
@@ -97,15 +105,15 @@ TEST_F(AccountImageLoaderTest, AnotherRoomRemakesTheStripAndTheSameOneNothing)
     const UnauthorizedAccount account = accountOf("many", 10'000);
     loader.load(account, {100, 24});
     loader.load(account, {100, 24});
-    waitForStrips(1);
+    ASSERT_TRUE(waitForStrips(1));
     loader.load(account, {100, 24});
     loader.load(account, {130, 24});
-    waitForStrips(2);
+    ASSERT_TRUE(waitForStrips(2));
     EXPECT_EQ(view.lastWidth(), 125);
     EXPECT_EQ(logosAskedOf("many"), firstNumbers(7)); // The first five were not downloaded again.
 
     loader.load(account, {60, 24});
-    waitForStrips(3);
+    ASSERT_TRUE(waitForStrips(3));
     EXPECT_EQ(view.lastWidth(), 58);
     EXPECT_EQ(logosAskedOf("many"), firstNumbers(7));
 }
@@ -114,20 +122,22 @@ TEST_F(AccountImageLoaderTest, AStripForAnEarlierRoomIsDroppedWhenItComesLate)
 {
     AccountImageLoader loader(view, config);
     const UnauthorizedAccount account = accountOf("late", 10'000);
+    // The earlier strip's last logo is held until the strip for the later room has been shown.
     const sandbox::ScriptId held = sandbox.script({.pathSuffix = "/late-6.png", .hold = true});
     loader.load(account, {130, 24});
     ASSERT_TRUE(waitUntil([&] { return sandbox.wasReached(held); }));
     loader.load(account, {60, 24});
-    waitForStrips(1);
+    ASSERT_TRUE(waitForStrips(1));
     EXPECT_EQ(view.lastWidth(), 58);
 
     // The late strip is dropped even now that its place is of the size asked for again: the two wait on the same
     // download, and only the last asked for is shown.
-    sandbox.release(held);
     loader.load(account, {130, 24});
-    waitForStrips(2);
+    sandbox.release(held);
+    ASSERT_TRUE(waitForDeliveries(loader));
+    EXPECT_EQ(view.strips.size(), 2U) << "the late strip was shown too";
     loader.load(account, {60, 24});
-    waitForStrips(3);
+    ASSERT_TRUE(waitForStrips(3));
     const auto widths =
         std::views::transform(view.strips, [](const QImage& strip) { return strip.deviceIndependentSize().width(); });
     EXPECT_EQ(std::vector(widths.begin(), widths.end()), (std::vector<double>{58, 125, 58}));
@@ -144,7 +154,7 @@ TEST_F(AccountImageLoaderTest, ServicesWithoutALogoTakeNoPlaceAndAFailureIsAsked
         loader.load(account, {100, 24}); // Nothing more while the first strip is on its way.
         return logosAskedOf("gaps").size() > 3;
     }));
-    waitForStrips(1);
+    ASSERT_TRUE(waitForStrips(1));
     EXPECT_EQ(view.lastWidth(), 58);
     EXPECT_EQ(logosAskedOf("gaps"), (std::vector{0, 2, 2, 3}));
 }

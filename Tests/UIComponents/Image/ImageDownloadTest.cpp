@@ -11,15 +11,24 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/fanotify.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <future>
+#include <thread>
 
 namespace quorvex::test {
 namespace {
@@ -54,6 +63,116 @@ int modeOf(const QString& path)
     struct stat status {};
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 0777) : -1;
 }
+
+/// The bytes that this thread has read so far, by the kernel's count; -1 if it cannot be had.
+qint64 bytesReadByThisThread()
+{
+    QFile io("/proc/thread-self/io");
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar: "))
+            return line.mid(7).toLongLong();
+    }
+    return -1;
+}
+
+/// Holds the first read of a file until the file has grown to `size` bytes, so that a reader who took its size a
+/// moment before reads on into more than it was told. Only a privileged process may hold another's reads so.
+class GrowsOnFirstRead {
+public:
+    GrowsOnFirstRead(const QString& path, off_t size)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        m_writer = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
+        if (m_group < 0 || m_writer < 0 || m_stop < 0
+            || ::fanotify_mark(m_group, FAN_MARK_ADD, FAN_ACCESS_PERM, AT_FDCWD, name.constData()) != 0)
+            return;
+        m_listener = std::thread([this, size] { answer(size); });
+    }
+    ~GrowsOnFirstRead()
+    {
+        if (m_listener.joinable()) {
+            ::eventfd_write(m_stop, 1);
+            m_listener.join();
+        }
+        for (const int descriptor : {m_group, m_writer, m_stop}) {
+            if (descriptor >= 0)
+                ::close(descriptor);
+        }
+    }
+    GrowsOnFirstRead(const GrowsOnFirstRead&) = delete;
+    GrowsOnFirstRead& operator=(const GrowsOnFirstRead&) = delete;
+
+    [[nodiscard]] bool isWatching() const { return m_listener.joinable(); }
+    [[nodiscard]] bool hasGrown() const { return m_hasGrown; }
+
+private:
+    /// Lets every read go on, the first only once the file has grown, until it is told to stop.
+    void answer(off_t size)
+    {
+        for (;;) {
+            pollfd waits[] = {{.fd = m_group, .events = POLLIN, .revents = 0},
+                              {.fd = m_stop, .events = POLLIN, .revents = 0}};
+            if (::poll(waits, 2, -1) < 0 && errno != EINTR)
+                return;
+            if (waits[1].revents & POLLIN)
+                return;
+            alignas(fanotify_event_metadata) char buffer[4096];
+            ssize_t left = ::read(m_group, buffer, sizeof buffer);
+            for (auto* event = reinterpret_cast<fanotify_event_metadata*>(buffer); FAN_EVENT_OK(event, left);
+                 event = FAN_EVENT_NEXT(event, left)) {
+                if (!m_hasGrown)
+                    m_hasGrown = ::ftruncate(m_writer, size) == 0;
+                const fanotify_response allowed{.fd = event->fd, .response = FAN_ALLOW};
+                const bool isAnswered = ::write(m_group, &allowed, sizeof allowed) == sizeof allowed;
+                ::close(event->fd);
+                if (!isAnswered) {
+                    // A read that is never answered would wait for ever; the group's end lets every read go on.
+                    ::close(std::exchange(m_group, -1));
+                    return;
+                }
+            }
+        }
+    }
+
+    int m_group = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC | FAN_NONBLOCK, O_RDONLY | O_CLOEXEC);
+    int m_writer = -1;
+    int m_stop = ::eventfd(0, EFD_CLOEXEC);
+    std::atomic<bool> m_hasGrown = false;
+    std::thread m_listener;
+};
+
+/// Which of a folder's entries are opened, as the kernel tells; the folder's own opening is "".
+class OpensIn {
+public:
+    explicit OpensIn(const QString& folder)
+    {
+        if (m_watch < 0 || ::inotify_add_watch(m_watch, QFile::encodeName(folder).constData(), IN_OPEN) < 0)
+            throw std::runtime_error("The folder cannot be watched");
+    }
+    ~OpensIn() { ::close(m_watch); }
+    OpensIn(const OpensIn&) = delete;
+    OpensIn& operator=(const OpensIn&) = delete;
+
+    /// Those opened since the last call, in their order.
+    QStringList take() const
+    {
+        QStringList names;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t length = 0; (length = ::read(m_watch, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                names << (event->len > 0 ? QFile::decodeName(event->name) : QString());
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return names;
+    }
+
+private:
+    int m_watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+};
 
 /// Keeps both threads of the background queue busy until it is released or destroyed.
 class HeldLongWork {
@@ -327,6 +446,8 @@ TEST_F(ImageDownloadTest, KeepsAnEntryThatCannotBeOpenedJustNow)
 {
     const DataCacheItem item{"picture", QDateTime::currentDateTime().addDays(1)};
     cache.setItem(item, "a");
+    const QString entry = QFileInfo(cachePathOf("a")).fileName();
+    const OpensIn opens(cacheFolder());
     // Every descriptor but one is taken: the cache's folder opens, and its entry does not.
     const int firstFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     ASSERT_GE(firstFree, 0);
@@ -338,7 +459,47 @@ TEST_F(ImageDownloadTest, KeepsAnEntryThatCannotBeOpenedJustNow)
     const std::optional<DataCacheItem> meanwhile = cache.getItem("a");
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
     EXPECT_FALSE(meanwhile);
+    EXPECT_EQ(opens.take(), QStringList{""}) << "the folder opened, and the entry did not";
     EXPECT_EQ(cache.getItem("a"), item);
+    EXPECT_EQ(opens.take(), (QStringList{"", entry}));
+
+    // A lease on the entry refuses its opening alone, and the refused opening begins to break it. The signal that
+    // would tell the holder so is ignored.
+    const QByteArray path = QFile::encodeName(cachePathOf("a"));
+    const int holder = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    const auto signalled = std::signal(SIGIO, SIG_IGN);
+    const auto restore = qScopeGuard([&] {
+        ::fcntl(holder, F_SETLEASE, F_UNLCK);
+        ::close(holder);
+        std::signal(SIGIO, signalled);
+    });
+    ASSERT_EQ(::fcntl(holder, F_SETLEASE, F_WRLCK), 0);
+    opens.take(); // The holder's own.
+    EXPECT_FALSE(cache.getItem("a"));
+    EXPECT_EQ(::fcntl(holder, F_GETLEASE), F_RDLCK) << "nothing tried to open the entry";
+    EXPECT_EQ(opens.take(), QStringList{""});
+    ::fcntl(holder, F_SETLEASE, F_UNLCK);
+    EXPECT_EQ(cache.getItem("a"), item);
+}
+
+TEST_F(ImageDownloadTest, ReadsNoMoreOfAnEntryThanAnItemMayHoldThoughItGrowsOnceItsSizeIsTaken)
+{
+    const DataCache small = DataCache::open({.item = 1000}).value();
+    small.setItem({QByteArray(900, 'p'), QDateTime::currentDateTime().addDays(1)}, "a");
+    const GrowsOnFirstRead growing(cachePathOf("a"), off_t(64) << 20); // Of nothing, which takes no room on disk.
+    if (!growing.isWatching())
+        GTEST_SKIP() << "Only a privileged process may hold the reads of a file";
+
+    const qint64 before = bytesReadByThisThread();
+    ASSERT_GE(before, 0);
+    EXPECT_FALSE(small.getItem("a"));
+    const qint64 read = bytesReadByThisThread() - before;
+    EXPECT_TRUE(growing.hasGrown());
+    // An item of 1,000 bytes takes some 64 more in its file, and one more byte tells it is too long; the count's own
+    // reading adds some hundred.
+    EXPECT_LT(read, 2048) << "read " << read << " bytes";
+    EXPECT_TRUE(isGone(cachePathOf("a"))) << "a file that has become too long is damaged";
 }
 
 TEST_F(ImageDownloadTest, PutsARealFolderInPlaceOfALinkAndLeavesWhereItPointedAlone)
