@@ -96,10 +96,6 @@ QByteArray costlyPicture(const QString& name)
          [&] {
              return encoded(photo({3648, 2736}), "jpeg", true, 90);
          }},
-        {"jpeg-photo-8mp",
-         [&] {
-             return encoded(photo({3264, 2448}), "jpeg", true, 90);
-         }},
         {"png-screenshot",
          [&] {
              return encoded(screenshot({3024, 1608}));

@@ -55,14 +55,16 @@ int main(int argc, char** argv)
     try {
         // Read before there is a QApplication, so that --help needs no display.
         const demo::Options options = demo::Options::parse(QStringList(argv, argv + argc));
-        if (!options.tourFolder.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        // The web engine logs its own refusal of the sandbox's certificate before the view's check trusts it, on every
-        // page of the tour; only what is fatal to it is worth a line there.
-        if (!options.tourFolder.isEmpty())
+        const bool isTour = !options.tourFolder.isEmpty();
+        if (isTour) {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            // The web engine logs its own refusal of the sandbox's certificate before the view's check trusts it, on
+            // every page of the tour; only what is fatal to it is worth a line there.
             qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --log-level=3");
+        }
         const QApplication application(argc, argv);
-        if (!options.tourFolder.isEmpty())
+        if (isTour)
             demo::dropOffscreenNoise();
         return run(options);
     } catch (const std::exception& error) {

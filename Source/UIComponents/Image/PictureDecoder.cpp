@@ -77,26 +77,22 @@ QSize jpegEighths(QSize size, QSize scaled)
     return {side(size.width()), side(size.height())};
 }
 
-/// What Qt holds at most while it decodes a picture of `size` that it is asked for at `scaled`, if that is smaller:
+/// What Qt holds at most while it decodes a picture of `size`, that it scales as it reads to `scaledAsRead` if given:
 /// a bitmap decoded whole and the copy that it scales; or the rows that it scales as it reads, and the bitmap of
-/// `scaled` and a copy of it, to turn or cut it; or a JPEG's bitmap at its eighth, and the one that Qt scales it to.
-qint64 bytesHeld(const PictureDecoding& decoding, QSize size, std::optional<QSize> scaled)
+/// `scaledAsRead` and a copy of it, to turn or cut it; or a JPEG's bitmap at its eighth, and the one that Qt scales it
+/// to.
+qint64 bytesHeld(const PictureDecoding& decoding, QSize size, std::optional<QSize> scaledAsRead)
 {
+    if (!scaledAsRead)
+        return decoding.wholeBytes(qint64(size.width()) * size.height());
     const auto bitmap = [&](QSize of) { return qint64(of.width()) * of.height() * decoding.bytesPerPixel; };
-    // Qt's rows of four bytes a pixel: the one read, a sum of those read and the one scaled; and the two of its
-    // decoder.
-    constexpr qint64 rowBytesPerPixel = 4 * 4 + 4 + 4 + 2 * 4;
-    if (!scaled)
-        return decoding.heldBytes + 2 * bitmap(size);
-    switch (decoding.scaling) {
-    case PictureDecoding::Scaling::whole:
-        return decoding.heldBytes + 2 * bitmap(size);
-    case PictureDecoding::Scaling::asRead:
-        return decoding.heldBytes + rowBytesPerPixel * size.width() + 2 * bitmap(*scaled);
-    case PictureDecoding::Scaling::inEighths:
-        return decoding.heldBytes + bitmap(jpegEighths(size, *scaled)) + bitmap(*scaled);
+    if (decoding.scaling == PictureDecoding::Scaling::asRead) {
+        // Qt's rows of four bytes a pixel: the one read, a sum of those read and the one scaled; and the two of its
+        // decoder.
+        constexpr qint64 rowBytesPerPixel = 4 * 4 + 4 + 4 + 2 * 4;
+        return decoding.heldBytes + rowBytesPerPixel * size.width() + 2 * bitmap(*scaledAsRead);
     }
-    return std::numeric_limits<qint64>::max();
+    return decoding.heldBytes + bitmap(jpegEighths(size, *scaledAsRead)) + bitmap(*scaledAsRead);
 }
 
 } // namespace
@@ -149,9 +145,10 @@ QImage decodePicture(QByteArray data, const PictureBox& box)
     // whole, and may have no more pixels than a limit.
     const bool isTurned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const std::optional<QSize> scaled = smaller(stored, isTurned ? box.pixels.transposed() : box.pixels);
-    const bool isWhole = !scaled || framed->decoding.scaling == PictureDecoding::Scaling::whole;
-    if ((isWhole && qint64(stored.width()) * stored.height() > maximumPicturePixels)
-        || bytesHeld(framed->decoding, stored, scaled) > maximumDecodingBytes)
+    const std::optional<QSize> scaledAsRead =
+        framed->decoding.scaling == PictureDecoding::Scaling::whole ? std::nullopt : scaled;
+    if ((!scaledAsRead && qint64(stored.width()) * stored.height() > maximumPicturePixels)
+        || bytesHeld(framed->decoding, stored, scaledAsRead) > maximumDecodingBytes)
         return {};
     if (scaled)
         reader.setScaledSize(*scaled);

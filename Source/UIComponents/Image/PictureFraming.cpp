@@ -43,12 +43,6 @@ private:
     const QByteArray& m_data;
 };
 
-/// A bitmap and the copy that Qt makes of it to scale it, at four bytes a pixel, or eight at 16 bits a channel.
-qint64 wholeBitmapBytes(qint64 pixels, int bitsPerChannel)
-{
-    return 2 * pixels * (bitsPerChannel > 8 ? 8 : 4);
-}
-
 /// A PNG of its header, its palette, its transparency and its image data: the chunks that a bitmap needs. Those that
 /// a decoder must understand (whose type begins with a capital) are all kept, so that one Qt does not know still
 /// breaks the picture.
@@ -81,7 +75,7 @@ std::optional<FramedPicture> framedPng(const Bytes& in, const QByteArray& data)
             if (!isScaledAsRead
                 && (width > maximumPicturePixels || height > maximumPicturePixels
                     || width * height > maximumPicturePixels
-                    || wholeBitmapBytes(width * height, bitsPerChannel) > maximumDecodingBytes))
+                    || decoding.wholeBytes(width * height) > maximumDecodingBytes))
                 return {};
         }
         const bool isCritical = (type[0] & 0x20) == 0;

@@ -28,6 +28,10 @@ struct PictureDecoding {
     /// since its decoder goes through every block of the scan's components however few bytes it has. The decoding's
     /// deadline is looked at there.
     std::vector<qsizetype> checkpoints;
+
+    /// What it holds while it decodes `pixels` of it whole: the bitmap, the copy that it scales, and what it holds
+    /// besides.
+    [[nodiscard]] qint64 wholeBytes(qint64 pixels) const { return heldBytes + 2 * pixels * bytesPerPixel; }
 };
 
 struct FramedPicture {
