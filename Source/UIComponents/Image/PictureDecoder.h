@@ -16,22 +16,18 @@ namespace quorvex {
 /// bounds them is the memory that they take meanwhile, and the deadline.
 inline constexpr qint64 maximumPicturePixels = qint64(2048) * 2048;
 
-/// The most memory that Qt may hold while it decodes a picture, by what the picture's header says and the size that
-/// it is shown at: a picture decoded whole and the copy that it scales, at four bytes a pixel or eight at 16 bits a
-/// channel; a few rows as wide as a PNG that it scales as it reads, and what they come to; a JPEG at the eighth of
-/// its size that its decoder gives and the bitmap that Qt scales it to, and the coefficients of all its blocks, 128
-/// bytes each, if it has several scans. So a PNG of 16 bits a channel has at most half as many pixels as another,
-/// and a phone's photo of 4032 by 3024 takes some 1 MiB.
+/// The most memory that a picture may hold while it is decoded, by what its header says and the size that it is shown
+/// at. For a picture that Qt decodes: a bitmap decoded whole and the copy that it scales, at four bytes a pixel or
+/// eight at 16 bits a channel, or a few rows as wide as a PNG that it scales as it reads, and what they come to. For a
+/// JPEG: whatever the library of JPEG holds, which it counts itself, and the bitmaps that it decodes and that are
+/// scaled and turned from that.
 inline constexpr qint64 maximumDecodingBytes = qint64(32) << 20;
 
-/// The most scans that a JPEG may have: a progressive one has some ten, and each more costs its decoder time however
-/// few blocks it goes through.
-inline constexpr int maximumScans = 1000;
-
-/// The time of its thread after which a decoding is given no more of the picture's bytes, and the picture is refused:
-/// so what its framing does not tell (a stream that unpacks to far more than its picture needs, or a JPEG of a costly
-/// many bytes) is bounded too.
-inline constexpr std::chrono::milliseconds decodingDeadline{200};
+/// The time of its thread after which a decoding is given no more of the picture's bytes, or told to stop, and the
+/// picture is refused: so what its header does not tell (a stream that unpacks to far more than its picture needs, or
+/// a JPEG whose few bytes go through every block of it many times) is bounded too. The costliest pictures that users
+/// have take some 250 ms here.
+inline constexpr std::chrono::milliseconds decodingDeadline{500};
 
 /// Where a picture is shown, in device pixels.
 struct PictureBox {
@@ -50,8 +46,9 @@ struct PictureBox {
 };
 
 /// The bitmap in `data`, decoded at the size at which it is shown and never larger than it is. Null if it is no
-/// PNG, JPEG, GIF or BMP, or one that goes past a limit above: all but the deadline are read from its framing and the
-/// size it is shown at before anything is decoded (`PictureFraming.h`). Any thread.
+/// PNG, JPEG, GIF or BMP, or one that goes past a limit above: a PNG's, GIF's or BMP's are read from its framing and
+/// the size it is shown at before anything is decoded (`PictureFraming.h`), and a JPEG's are counted by its library
+/// as it decodes (`JpegReader.h`). Any thread.
 [[nodiscard]] QImage decodePicture(QByteArray data, const PictureBox& box);
 
 } // namespace quorvex

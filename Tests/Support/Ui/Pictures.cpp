@@ -9,10 +9,13 @@
 #include <jpeglib.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace quorvex::test::pictures {
 namespace {
@@ -252,20 +255,26 @@ QByteArray jpegWithExtraScans(QSize size, int extraScans, bool isGrey)
     return jpeg;
 }
 
-QByteArray jpeg(const QImage& picture, const JpegForm& form)
+namespace {
+
+/// The bytes that the library of JPEG writes of `picture`, as `form` says, laid side by side and one beneath the other
+/// over `size` if that is given; `prepare` may set more before it starts.
+QByteArray writtenJpeg(const QImage& picture, const JpegForm& form,
+                       const std::function<void(jpeg_compress_struct&)>& prepare = {}, QSize size = {})
 {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    size = size.isValid() ? size : rgb.size();
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
     jpeg_create_compress(&info);
     unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &out, &size);
-    info.image_width = static_cast<JDIMENSION>(rgb.width());
-    info.image_height = static_cast<JDIMENSION>(rgb.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
+    unsigned long written = 0;
+    jpeg_mem_dest(&info, &out, &written);
+    info.image_width = static_cast<JDIMENSION>(size.width());
+    info.image_height = static_cast<JDIMENSION>(size.height());
+    info.input_components = form.isGrey ? 1 : form.isCmyk ? 4 : 3;
+    info.in_color_space = form.isGrey ? JCS_GRAYSCALE : form.isCmyk ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, form.quality, TRUE);
     for (int i = 0; form.keepsEveryColour && i < info.num_components; ++i) {
@@ -275,16 +284,63 @@ QByteArray jpeg(const QImage& picture, const JpegForm& form)
     if (form.isProgressive)
         jpeg_simple_progression(&info);
     info.arith_code = form.isCodedArithmetically ? TRUE : FALSE;
+    info.restart_interval = static_cast<unsigned int>(form.restartInterval);
+    if (prepare)
+        prepare(info);
     jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(static_cast<size_t>(size.width()) * 4);
     while (info.next_scanline < info.image_height) {
-        auto* row = const_cast<JSAMPLE*>(rgb.constScanLine(static_cast<int>(info.next_scanline)));
-        jpeg_write_scanlines(&info, &row, 1);
+        const uchar* line = rgb.constScanLine(static_cast<int>(info.next_scanline) % rgb.height());
+        for (int x = 0; x < size.width(); ++x) {
+            const uchar* pixel = line + 3 * (x % rgb.width());
+            // Inks stored inverted, each the colour that it leaves, under no black.
+            const int values[] = {qGray(pixel[0], pixel[1], pixel[2]), pixel[0], pixel[1], pixel[2], 255};
+            const auto* value = form.isGrey ? values : values + 1;
+            std::copy_n(value, info.input_components, row.begin() + x * info.input_components);
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
     }
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
-    QByteArray written(reinterpret_cast<const char*>(out), static_cast<qsizetype>(size));
+    QByteArray bytes(reinterpret_cast<const char*>(out), static_cast<qsizetype>(written));
     free(out); // NOLINT(cppcoreguidelines-no-malloc): the library's own buffer.
-    return written;
+    return bytes;
+}
+
+} // namespace
+
+QByteArray jpeg(const QImage& picture, const JpegForm& form)
+{
+    return writtenJpeg(picture, form);
+}
+
+QByteArray jpegOfItsFirstComponentAlone(QSize size)
+{
+    // A scan of each component, of which the second and third are left out.
+    static const jpeg_scan_info scans[] = {{1, {0}, 0, 63, 0, 0}, {1, {1}, 0, 63, 0, 0}, {1, {2}, 0, 63, 0, 0}};
+    const auto prepare = [](jpeg_compress_struct& info) {
+        info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
+        for (int i : {1, 2})
+            info.comp_info[i].h_samp_factor = info.comp_info[i].v_samp_factor = 4;
+        info.scan_info = scans;
+        info.num_scans = std::size(scans);
+    };
+    const QByteArray written = writtenJpeg(plain({64, 64}), {}, prepare, size);
+    return written.left(written.indexOf("\xff\xda", written.indexOf("\xff\xda") + 2)) + "\xff\xd9";
+}
+
+QByteArray jpegOfAnEmptyScan(QSize size)
+{
+    QByteArray written = writtenJpeg(plain({8, 8}), {.isGrey = true});
+    const qsizetype frame = written.indexOf("\xff\xc0");
+    for (const auto& [at, side] : {std::pair{frame + 5, size.height()}, std::pair{frame + 7, size.width()}}) {
+        written[at] = static_cast<char>(side >> 8);
+        written[at + 1] = static_cast<char>(side & 0xff);
+    }
+    const qsizetype scan = written.indexOf("\xff\xda");
+    const qsizetype coded = scan + 2 + ((quint8(written[scan + 2]) << 8) | quint8(written[scan + 3]));
+    return written.left(coded) + "\xff\xd9";
 }
 
 QImage photo(QSize size)

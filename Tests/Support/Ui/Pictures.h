@@ -48,9 +48,20 @@ struct JpegForm {
     /// other pixel only, and so a JPEG of twice the blocks costs its decoder more.
     bool keepsEveryColour = false;
     bool isCodedArithmetically = false; ///< In place of Huffman's codes.
+    bool isGrey = false;                ///< Of one component.
+    bool isCmyk =
+        false; ///< Of the four inks of print, stored inverted as programs store them, with its colours as inks.
+    int restartInterval = 0; ///< The units between its restart markers, if it has them.
 };
 /// `picture` as a JPEG of `form`.
 [[nodiscard]] QByteArray jpeg(const QImage& picture, const JpegForm& form);
+
+/// A JPEG of `size` of one grey, of three components sampled 1 by 1, 4 by 4 and 4 by 4, which holds the scan of the
+/// first alone: a few bytes a block of it, though its decoder keeps the coefficients of all three for the scans to
+/// come.
+[[nodiscard]] QByteArray jpegOfItsFirstComponentAlone(QSize size);
+/// A grey JPEG of `size` whose one scan holds no bytes at all, which its decoder would fill with blocks of its own.
+[[nodiscard]] QByteArray jpegOfAnEmptyScan(QSize size);
 
 /// A picture of `size` such as a phone takes: soft shades with a fine grain over them, which a JPEG of quality 90 packs
 /// to about three bits a pixel.

@@ -3,10 +3,14 @@
 #include "Support/Ui/Pictures.h"
 #include "UIComponents/Image/PictureFraming.h"
 
+#include <QBuffer>
 #include <QColorSpace>
+#include <QImageReader>
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace quorvex::test {
 namespace {
@@ -155,11 +159,6 @@ TEST(PictureDecoder, RefusesAPictureWhoseFramingTellsOfMoreCostThanItsSize)
         {"PNG far wider than high", zeroPng({4096 * 1024, 1}, 16)},
         {"PNG, its image data in 100,000 chunks", withImageDataInPieces(encoded(noise({256, 256})), 2)},
         {"PNG without an end", zeroPng({16, 16}).chopped(12)},
-        {"JPEG, progressive, 1,000 scans more", jpegWithExtraScans(side, 1000)},
-        {"JPEG of one block, 760,000 scans more", jpegWithExtraScans({8, 8}, 760'000, true)},
-        {"JPEG, progressive, whose coefficients are past the limit",
-         jpeg(plain({3000, 3000}), {.isProgressive = true, .keepsEveryColour = true})},
-        {"JPEG whose eighth is past the limit", withJpegSide(encoded(plain({64, 64}), "jpeg"), 23'200), false},
         {"GIF, a frame past the limit on a small screen", gif({16, 16}, {4096, 2048})},
         {"GIF, a small frame on a screen past the limit", gif({4096, 2048}, {16, 16})},
     };
@@ -171,16 +170,13 @@ TEST(PictureDecoder, RefusesAPictureWhoseFramingTellsOfMoreCostThanItsSize)
 
 TEST(PictureDecoder, RefusesAPictureThatIsNotDecodedInTime)
 {
-    // None tells how much its decoder does: image data that unpacks to 8 GiB; codes for 268 million pixels; 8 MB of
-    // colour at every pixel, which Qt's decoder of JPEG took twice the deadline to go through when it was given the
-    // bytes whole.
+    // None tells how much its decoder does: image data that unpacks to 8 GiB; codes for 268 million pixels.
     const struct {
         const char* form;
         QByteArray data;
     } cases[] = {
         {"PNG", pngOfOverlongImageData(qsizetype(8) << 30)},
         {"GIF", gif({16, 16}, {16, 16}, 1, qint64(16384) * 16384)},
-        {"JPEG", jpeg(noise({2048, 2048}), {.quality = 100, .isProgressive = true, .keepsEveryColour = true})},
     };
     for (const auto& [form, data] : cases)
         EXPECT_TRUE(decodedForAvatar(data).isNull()) << form;
@@ -213,16 +209,112 @@ TEST(PictureDecoder, ShowsPicturesAsUsersHaveThemOfMorePixelsThanABitmapDecodedW
     EXPECT_LT(upright.pixelColor(88, 5).red() + 40, upright.pixelColor(88, 170).red());
 }
 
-TEST(PictureDecoder, KeepsTheFirstExifOrXmpOfAJpegOnly)
+TEST(PictureDecoder, TurnsAJpegAsItsFirstExifSays)
 {
-    // Qt keeps each of them, whatever their size, and reads how to turn the picture from the first alone.
+    // Qt reads how to turn a picture from the first alone; an XMP is no Exif.
     const QByteArray xmp = QByteArray("\xff\xe1\x00\x22http://ns.adobe.com/xap/1.0/\0", 33) + QByteArray(3, 'x');
-    const QByteArray turned = encoded(plain({64, 32}), "jpeg").insert(2, turningExif + xmp + turningExif);
-    const std::optional<FramedPicture> framed = framedPicture(turned);
-    ASSERT_TRUE(framed);
-    EXPECT_EQ(framed->data.count(turningExif), 1);
-    EXPECT_EQ(framed->data.count(xmp), 0);
-    EXPECT_EQ(decodePicture(turned, {{64, 64}, Fit::whole}).size(), QSize(32, 64));
+    const QByteArray uprightExif =
+        QByteArray(turningExif).replace(QByteArray::fromHex("00060000"), QByteArray::fromHex("00010000"));
+    const QByteArray picture = encoded(plain({64, 32}), "jpeg");
+    EXPECT_EQ(
+        decodePicture(QByteArray(picture).insert(2, xmp + turningExif + uprightExif), {{64, 64}, Fit::whole}).size(),
+        QSize(32, 64));
+    EXPECT_EQ(decodePicture(QByteArray(picture).insert(2, uprightExif + turningExif), {{64, 64}, Fit::whole}).size(),
+              QSize(64, 32));
+}
+
+TEST(PictureDecoder, ShowsAJpegAsQtsReaderDoes)
+{
+    // Each form as Qt's reader shows it, scaled and turned alike, within a few levels of each colour.
+    const QImage shaded = photo({1200, 800});
+    const struct {
+        const char* form;
+        QByteArray data;
+    } cases[] = {
+        {"baseline", jpeg(shaded, {.quality = 90})},
+        {"progressive", jpeg(shaded, {.quality = 90, .isProgressive = true})},
+        {"grey", jpeg(shaded, {.isGrey = true})},
+        {"grey, progressive", jpeg(shaded, {.isProgressive = true, .isGrey = true})},
+        {"of inks", jpeg(shaded, {.isCmyk = true})},
+        {"with restart markers", jpeg(shaded, {.restartInterval = 3})},
+        {"of colour at every pixel", jpeg(shaded, {.keepsEveryColour = true})},
+        {"turned a quarter", turnedJpeg(shaded)},
+        {"smaller than its place", jpeg(photo({120, 80}), {})},
+    };
+    for (const auto& [form, data] : cases) {
+        for (const PictureBox& box : {PictureBox{{176, 176}}, PictureBox{{300, 100}, Fit::whole}}) {
+            QBuffer buffer;
+            buffer.setData(data);
+            QImageReader reader(&buffer, "jpeg");
+            reader.setAutoTransform(true);
+            const QSize stored = reader.size();
+            const QSize place = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90)
+                                    ? box.pixels.transposed()
+                                    : box.pixels;
+            const QSize scaled =
+                stored.scaled(place, box.fit == Fit::fill ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+            if (scaled.width() < stored.width())
+                reader.setScaledSize(scaled);
+            QImage expected = reader.read().convertToFormat(QImage::Format_RGB32);
+            const QSize cut = box.pixels.scaled(expected.size(), Qt::KeepAspectRatio);
+            if (box.fit == Fit::fill)
+                expected =
+                    expected.copy({QPoint(expected.width() - cut.width(), expected.height() - cut.height()) / 2, cut});
+            const QImage image = decodePicture(data, box).convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(image.size(), expected.size()) << form;
+            int largest = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb one = image.pixel(x, y);
+                    const QRgb other = expected.pixel(x, y);
+                    largest = std::max({largest, std::abs(qRed(one) - qRed(other)),
+                                        std::abs(qGreen(one) - qGreen(other)), std::abs(qBlue(one) - qBlue(other))});
+                }
+            }
+            EXPECT_LE(largest, 3) << form << " in " << box.pixels.width() << "x" << box.pixels.height();
+        }
+    }
+}
+
+TEST(PictureDecoder, RefusesAJpegPastTheMemoryThatItsLibraryCounts)
+{
+    // The library of JPEG keeps the coefficients of every block of a picture in several scans, or of one whose scan
+    // leaves out a component: 68 MiB here from 13 KB, and 1 GiB from 200 KB at 16,384 pixels square.
+    const struct {
+        const char* form;
+        QByteArray data;
+    } cases[] = {
+        {"JPEG of one component in three, 4,096 pixels square", jpegOfItsFirstComponentAlone({4096, 4096})},
+        {"JPEG, progressive, of colour at every pixel, 3,000 pixels square",
+         jpeg(plain({3000, 3000}), {.isProgressive = true, .keepsEveryColour = true})},
+        {"JPEG whose eighth is past the limit", withJpegSide(encoded(plain({64, 64}), "jpeg"), 65'500)},
+    };
+    for (const auto& [form, data] : cases)
+        EXPECT_TRUE(decodedForAvatar(data).isNull()) << form;
+}
+
+TEST(PictureDecoder, RefusesAJpegWhoseBytesEndBeforeItsBlocks)
+{
+    // Its library would make up every block that is left, however many.
+    const QByteArray whole = jpeg(photo({640, 480}), {});
+    const struct {
+        const char* form;
+        QByteArray data;
+    } cases[] = {
+        {"a scan of no bytes", jpegOfAnEmptyScan({16000, 16000})},
+        {"cut in half", whole.left(whole.size() / 2)},
+        {"cut in half, with its end", whole.left(whole.size() / 2) + "\xff\xd9"},
+    };
+    ASSERT_FALSE(decodedForAvatar(whole).isNull());
+    for (const auto& [form, data] : cases)
+        EXPECT_TRUE(decodedForAvatar(data).isNull()) << form;
+}
+
+TEST(PictureDecoder, RefusesAJpegThatIsNotDecodedInTime)
+{
+    // Each of its scans of a few bytes goes through every block of the picture: 64 KB that take its library some 13 s,
+    // and come to it in one read.
+    EXPECT_TRUE(decodedForAvatar(jpegWithExtraScans({2048, 2048}, 3000, true)).isNull());
 }
 
 TEST(PictureDecoder, RefusesAPictureOfTooManyPixelsAndWhatIsNoBitmap)
