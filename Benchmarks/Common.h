@@ -57,6 +57,14 @@ inline constexpr CostlyPicture costlyPictures[] = {
     {"ico-bitmap", "ICO 16 x 16, a bitmap of 4096 x 4096"},
     {"bmp", "BMP 2048 x 2048 at 8 bits"},
     {"bmp-top-down", "  stored from the top down"},
+    {"bmp-2400", "BMP 2400 x 2400 at 8 bits"},
+    {"png-palette", "PNG 3000 x 2000 of a palette"},
+    {"png-16-bits-small", "PNG 2048 x 1536 at 16 bits"},
+    {"png-interlaced-4k", "PNG 3840 x 2160 interlaced"},
+    {"gif-4k", "GIF 3840 x 2160"},
+    {"gif-restore", "GIF 2048 x 2048, clear, frame restores"},
+    {"png-wide-rows", "PNG 10^6 x 10^6, tRNS, 600 KB of data"},
+    {"png-screenshot-4k", "Screenshot, PNG 3840 x 2160 with alpha"},
 };
 
 /// The phone that so many accounts share.

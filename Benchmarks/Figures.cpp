@@ -291,8 +291,8 @@ void measureBusyPictures(Stage& stage)
 }
 
 /// Pictures whose cost lies beyond what their bytes or their header tell, each decoded for an avatar's place: the
-/// median of three processes; and five at once of the 16-bit PNG, of the costliest of those that are shown, and of a
-/// phone's photo.
+/// median of three processes; and five at once of the 16-bit PNG, of the costliest of those that are shown (a palette's
+/// PNG, and an interlaced one), and of a phone's photo.
 void measureCostlyPictures(Stage& stage)
 {
     for (const auto& [name, shown] : costlyPictures) {
@@ -308,9 +308,11 @@ void measureCostlyPictures(Stage& stage)
     }
     for (const auto& [name, shown] : {std::pair{"png-16-bits", "Five PNGs at 16 bits at once"},
                                       std::pair{"png-interlaced", "Five interlaced PNGs at once"},
+                                      std::pair{"png-palette", "Five PNGs of a palette at once"},
+                                      std::pair{"png-interlaced-4k", "Five interlaced 4K PNGs at once"},
                                       std::pair{"jpeg-photo", "Five phone's photos at once"}}) {
         const Stage::Run five = stage.runHost("decode", {name, "5"});
-        printLimit(shown, five["addedToPeak"], 200, "MiB", QString("added to the peak; %1 shown").arg(five["shown"]));
+        printLimit(shown, five["addedToPeak"], 250, "MiB", QString("added to the peak; %1 shown").arg(five["shown"]));
         printLimit("  the longest thread's time", five["threadTime"], 250, "ms");
     }
 }

@@ -140,6 +140,35 @@ QByteArray costlyPicture(const QString& name)
          }},
         {"bmp", [&] { return encoded(plain(side).convertToFormat(QImage::Format_Indexed8), "bmp"); }},
         {"bmp-top-down", [&] { return topDownBmp(plain(side).convertToFormat(QImage::Format_Indexed8)); }},
+        {"bmp-2400",
+         [&] {
+             return bmp({2400, 2400}, 8);
+         }},
+        {"png-palette",
+         [&] {
+             return encoded(noise({3000, 2000}).convertToFormat(QImage::Format_Indexed8));
+         }},
+        {"png-16-bits-small",
+         [&] {
+             return zeroPng({2048, 1536}, 16, 2);
+         }},
+        {"png-interlaced-4k",
+         [&] {
+             return zeroPng({3840, 2160}, 8, 2, true);
+         }},
+        {"gif-4k",
+         [&] {
+             return gif({3840, 2160}, {3840, 2160});
+         }},
+        {"gif-restore", [&] { return gif(side, side, 2, 0, GifDisposal::previous, true); }},
+        {"png-wide-rows",
+         [&] {
+             return clearPngOfFewRows({1'000'000, 1'000'000}, qsizetype(590) << 20);
+         }},
+        {"png-screenshot-4k",
+         [&] {
+             return encoded(screenshot({3840, 2160}).convertToFormat(QImage::Format_ARGB32));
+         }},
     };
     const auto found = pictures.find(name);
     require(found != pictures.end(), "no costly picture is called " + name);

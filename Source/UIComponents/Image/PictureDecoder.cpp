@@ -61,18 +61,20 @@ private:
     qint64 m_uncheckedBytes = 0;
 };
 
-/// What Qt holds at most while it decodes a picture of `size`, that it scales as it reads to `scaledAsRead` if given:
-/// a bitmap decoded whole and the copy that it scales; or the rows that it scales as it reads, and the bitmap of
-/// `scaledAsRead` and a copy of it, to turn or cut it.
-qint64 bytesHeld(const PictureDecoding& decoding, QSize size, std::optional<QSize> scaledAsRead)
+/// What Qt holds at most while it decodes a picture of `size` to show it at `scaled`, if it is scaled, which it does as
+/// it reads if `scaledAsRead` is given: a bitmap decoded whole, the copy that it scales, and the bitmap scaled and a
+/// copy of it, to cut it; or the rows that it scales as it reads, and the bitmap of `scaledAsRead` and a copy of it, to
+/// cut it.
+qint64 bytesHeld(const PictureDecoding& decoding, QSize size, std::optional<QSize> scaled,
+                 std::optional<QSize> scaledAsRead)
 {
+    const auto area = [](QSize of) { return qint64(of.width()) * of.height(); };
     if (!scaledAsRead)
-        return decoding.wholeBytes(qint64(size.width()) * size.height());
-    const auto bitmap = [&](QSize of) { return qint64(of.width()) * of.height() * decoding.bytesPerPixel; };
+        return decoding.wholeBytes(area(size)) + 2 * 4 * area(scaled.value_or(QSize()));
     // Qt's rows of four bytes a pixel: the one read, a sum of those read and the one scaled; and the two of its
     // decoder.
     constexpr qint64 rowBytesPerPixel = 4 * 4 + 4 + 4 + 2 * 4;
-    return decoding.heldBytes + rowBytesPerPixel * size.width() + 2 * bitmap(*scaledAsRead);
+    return decoding.heldBytes + rowBytesPerPixel * size.width() + 2 * area(*scaledAsRead) * decoding.bytesPerPixel;
 }
 
 /// The size at which a picture of `size` is shown in `bounds`, if that is smaller: a side is at least a pixel.
@@ -106,6 +108,59 @@ QImage decodedJpeg(const QByteArray& data, const PictureBox& box, ThreadTime dea
                        maximumDecodingBytes);
 }
 
+/// A picture that Qt decodes, read from its framing and its header, ready to be decoded for a box, with what that will
+/// cost.
+class PreparedPicture {
+public:
+    PreparedPicture(const QByteArray& data, const PictureBox& box, ThreadTime deadline)
+        : m_framed(framedPicture(data))
+    {
+        if (!m_framed)
+            return;
+        // Qt's decoder of GIF decodes what a read gives before it reads again, and 4 KiB, what it asks for, may take
+        // it 50 ms: so it is given a KiB at a time. The others need what they ask for; a PNG's image data comes in
+        // chunks of a KiB.
+        const bool takesPieces = m_framed->format == "gif";
+        m_device.emplace(m_framed->data, deadline, takesPieces ? 1024 : m_framed->data.size());
+        // Its format is chosen, so that no other decoder installed in the system is tried on it.
+        m_reader.emplace(&*m_device, m_framed->format);
+        m_reader->setAutoDetectImageFormat(false);
+        // From the header alone. A bitmap stored from its top row down tells a height below zero.
+        const QSize header = m_reader->size();
+        if (header.height() == std::numeric_limits<int>::min())
+            return;
+        const QSize stored(header.width(), std::abs(header.height()));
+        if (stored.isEmpty())
+            return;
+        // A PNG of colour at 8 bits that is not interlaced is scaled as it is decoded, and holds little more than what
+        // it comes to; others are decoded whole, and then scaled.
+        m_scaled = smallerToShow(stored, box.pixels, box.fit);
+        const std::optional<QSize> scaledAsRead =
+            m_framed->decoding.scaling == PictureDecoding::Scaling::whole ? std::nullopt : m_scaled;
+        m_bytes = bytesHeld(m_framed->decoding, stored, m_scaled, scaledAsRead);
+    }
+
+    /// What Qt is to hold while it decodes the picture, or nothing if it is no picture to decode.
+    [[nodiscard]] std::optional<qint64> bytes() const { return m_bytes; }
+
+    /// The picture decoded, at most at the size it is shown at, but not yet cut to its place: null if it was not
+    /// decoded in time.
+    [[nodiscard]] QImage read()
+    {
+        if (m_scaled)
+            m_reader->setScaledSize(*m_scaled);
+        QImage image = m_reader->read();
+        return m_device->hasExpired() ? QImage() : image;
+    }
+
+private:
+    std::optional<FramedPicture> m_framed;
+    std::optional<DeadlineDevice> m_device;
+    std::optional<QImageReader> m_reader;
+    std::optional<QSize> m_scaled;
+    std::optional<qint64> m_bytes;
+};
+
 } // namespace
 
 PictureBox PictureBox::of(QSize points, Fit fit)
@@ -124,42 +179,21 @@ QImage decodePicture(QByteArray data, const PictureBox& box)
     const ThreadTime deadline = threadTime() + decodingDeadline;
     if (data.startsWith("\xff\xd8"))
         return cutToBox(decodedJpeg(data, box, deadline), box);
-    std::optional<FramedPicture> framed = framedPicture(data);
-    if (!framed)
+    PreparedPicture picture(data, box, deadline);
+    if (!picture.bytes() || *picture.bytes() > maximumDecodingBytes)
         return {};
-    // Qt's decoder of GIF decodes what a read gives before it reads again, and 4 KiB, what it asks for, may take it
-    // 50 ms: so it is given a KiB at a time. The others need what they ask for.
-    const bool takesPieces = framed->format == "gif";
-    DeadlineDevice device(framed->data, deadline, takesPieces ? 1024 : framed->data.size());
-    // Its format is chosen, so that no other decoder installed in the system is tried on it.
-    QImageReader reader(&device, framed->format);
-    reader.setAutoDetectImageFormat(false);
-    reader.setAutoTransform(true);
-    // From the header alone. A bitmap stored from its top row down tells a height below zero.
-    const QSize header = reader.size();
-    if (header.height() == std::numeric_limits<int>::min())
-        return {};
-    const QSize stored(header.width(), std::abs(header.height()));
-    if (stored.isEmpty())
-        return {};
-
-    // A PNG of colour at 8 bits that is not interlaced is scaled as it is decoded, and holds little more than what it
-    // comes to; others are decoded whole, and may have no more pixels than a limit.
-    const std::optional<QSize> scaled = smallerToShow(stored, box.pixels, box.fit);
-    const std::optional<QSize> scaledAsRead =
-        framed->decoding.scaling == PictureDecoding::Scaling::whole ? std::nullopt : scaled;
-    if ((!scaledAsRead && qint64(stored.width()) * stored.height() > maximumPicturePixels)
-        || bytesHeld(framed->decoding, stored, scaledAsRead) > maximumDecodingBytes)
-        return {};
-    if (scaled)
-        reader.setScaledSize(*scaled);
-    QImage image = reader.read();
-    if (device.hasExpired())
-        return {};
-    // A GIF's header tells the size of its first frame, which may be smaller than the screen that it is decoded on.
+    QImage image = picture.read();
+    // A GIF's header tells the size of its screen, which its first frame may not cover.
     if (const auto again = smallerToShow(image.size(), box.pixels, box.fit); again && !image.isNull())
         image = image.scaled(*again, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return cutToBox(image, box);
+}
+
+std::optional<qint64> reckonedDecodingBytes(const QByteArray& data, const PictureBox& box)
+{
+    if (data.startsWith("\xff\xd8"))
+        return std::nullopt;
+    return PreparedPicture(data, box, threadTime() + decodingDeadline).bytes();
 }
 
 } // namespace quorvex

@@ -7,21 +7,20 @@
 #include <QImage>
 
 #include <chrono>
+#include <optional>
 
 namespace quorvex {
 
-/// The most pixels that a picture that Qt decodes whole may have (a GIF, a BMP, a PNG that is interlaced, of grey or
-/// a palette or of 16 bits a channel, or any picture no larger than its place): 2048 by 2048, some ten times the
-/// width of the largest avatar on the sharpest screen. A JPEG, and another PNG, Qt scales as it decodes them: what
-/// bounds them is the memory that they take meanwhile, and the deadline.
-inline constexpr qint64 maximumPicturePixels = qint64(2048) * 2048;
-
 /// The most memory that a picture may hold while it is decoded, by what its header says and the size that it is shown
-/// at. For a picture that Qt decodes: a bitmap decoded whole and the copy that it scales, at four bytes a pixel or
-/// eight at 16 bits a channel, or a few rows as wide as a PNG that it scales as it reads, and what they come to. For a
+/// at. For a picture that Qt decodes, as measured for each way that it decodes: a bitmap decoded whole in its own
+/// format (a byte a pixel for a palette or grey, four for colour, eight at 16 bits a channel), the copy that smooth
+/// scaling converts it to, and the bitmap scaled; a few rows as wide as a PNG that it scales as it reads, and what they
+/// come to; a GIF's screen, and the copy that it keeps of what its first frame covers if it is to restore that. For a
 /// JPEG: whatever the library of JPEG holds, which it counts itself, and the bitmaps that it decodes and that are
-/// scaled and turned from that.
-inline constexpr qint64 maximumDecodingBytes = qint64(32) << 20;
+/// scaled and turned from that. With the framed copy of a picture of the item limit, 8 MiB, a decoding so adds at
+/// most some 50 MiB to the peak of memory, and the two of the background queue 100 MiB. A palette's PNG of 3000 by
+/// 2000 holds some 36 MiB, a screenshot of 3840 by 2160 interlaced 33 MiB.
+inline constexpr qint64 maximumDecodingBytes = qint64(40) << 20;
 
 /// The time of its thread after which a decoding is given no more of the picture's bytes, or told to stop, and the
 /// picture is refused: so what its header does not tell (a stream that unpacks to far more than its picture needs, or
@@ -50,5 +49,10 @@ struct PictureBox {
 /// the size it is shown at before anything is decoded (`PictureFraming.h`), and a JPEG's are counted by its library
 /// as it decodes (`JpegReader.h`). Any thread.
 [[nodiscard]] QImage decodePicture(QByteArray data, const PictureBox& box);
+
+/// What Qt is reckoned to hold at most while it decodes `data` for `box`, by its framing and the size it is shown at;
+/// a picture is refused where this passes `maximumDecodingBytes`. Nothing if its framing refuses it, or for a JPEG,
+/// whose library counts what it holds itself. Any thread.
+[[nodiscard]] std::optional<qint64> reckonedDecodingBytes(const QByteArray& data, const PictureBox& box);
 
 } // namespace quorvex

@@ -9,6 +9,9 @@
 
 namespace quorvex {
 
+/// What Qt holds besides the bitmaps while it decodes and scales a picture, whatever its size: by measure 0.2-0.9 MiB.
+inline constexpr qint64 qtOwnBytes = qint64(1) << 20;
+
 /// How Qt decodes a picture, which tells what it holds while it does so at the size that it is shown at.
 struct PictureDecoding {
     enum class Scaling {
@@ -19,21 +22,32 @@ struct PictureDecoding {
 
     Scaling scaling = Scaling::whole;
     int bytesPerPixel = 4; ///< Of the bitmap that Qt decodes it into.
-    /// What it holds besides the bitmaps, whatever size it is shown at.
+    /// What a bitmap that Qt decodes whole and scales costs, in eighths of a byte a pixel, as measured: the bitmap in
+    /// the format that Qt decodes it into, and the copy that its smooth scaling makes of a format that it does not
+    /// scale as it is (all but 32 bits a pixel, and 64 without alpha). A little above the measure, never below it.
+    int wholeEighths = 64;
+    /// What it holds besides the bitmaps, whatever size it is shown at: the rows of a PNG's decoder; a GIF's copy of
+    /// what its first frame covers, which it keeps to restore.
     qint64 heldBytes = 0;
 
-    /// What it holds while it decodes `pixels` of it whole: the bitmap, the copy that it scales, and what it holds
-    /// besides.
-    [[nodiscard]] qint64 wholeBytes(qint64 pixels) const { return heldBytes + 2 * pixels * bytesPerPixel; }
+    /// What it holds while it decodes `pixels` of it whole and scales them: the bitmap, the copy that it scales, what
+    /// it holds besides, and Qt's own.
+    [[nodiscard]] qint64 wholeBytes(qint64 pixels) const { return heldBytes + pixels * wholeEighths / 8 + qtOwnBytes; }
 };
 
 struct FramedPicture {
     QByteArray format; ///< As Qt's reader names it: "png", "gif" or "bmp".
     /// What the decoder is to read: the file without what no bitmap needs, such as texts, colour profiles and
-    /// comments, which Qt would unpack and keep whatever their size.
+    /// comments, which Qt would unpack and keep whatever their size; a PNG's image data in chunks of at most
+    /// `maximumImageChunk` bytes.
     QByteArray data;
     PictureDecoding decoding;
 };
+
+/// The most bytes of a PNG's image data that its decoder is given in one read, which it then unpacks whole before it
+/// reads again: it reads no further than the end of a chunk, so the framing cuts the data into chunks of this size.
+/// A KiB may unpack to a MiB, some 5 ms of the decoder's work.
+inline constexpr qsizetype maximumImageChunk = 1024;
 
 /// The picture in `data`, or nothing if it may not be decoded by Qt: of another format (a JPEG among them), broken in
 /// its framing, or one whose decoding would go past the limits of `PictureDecoder.h` by what its framing says, whatever

@@ -244,6 +244,16 @@ QByteArray pngOfOverlongImageData(qsizetype size)
     return png.left(33) + pngChunk("IDAT", data) + pngChunk("IEND", {});
 }
 
+QByteArray clearPngOfFewRows(QSize size, qsizetype unpacked)
+{
+    QByteArray header;
+    appendBigEndian(header, size.width());
+    appendBigEndian(header, size.height());
+    header += QByteArray("\x08\x02\0\0\0", 5); // 8 bits of red, green and blue, not interlaced.
+    return QByteArray("\x89PNG\r\n\x1a\n") + pngChunk("IHDR", header) + pngChunk("tRNS", QByteArray(6, '\0'))
+           + pngChunk("IDAT", packedZeros(unpacked)) + pngChunk("IEND", {});
+}
+
 QByteArray jpegWithExtraScans(QSize size, int extraScans, bool isGrey)
 {
     const QImage grey = plain(size).convertToFormat(QImage::Format_Grayscale8);
@@ -404,7 +414,7 @@ QByteArray withJpegSegments(QByteArray jpeg, int marker, int count, int size)
     return jpeg.insert(2, segments);
 }
 
-QByteArray gif(QSize screen, QSize frame, int frames, qint64 codedPixels)
+QByteArray gif(QSize screen, QSize frame, int frames, qint64 codedPixels, GifDisposal disposal, bool isClear)
 {
     QByteArray out("GIF89a");
     appendLittleEndian(out, screen.width(), 2);
@@ -417,6 +427,12 @@ QByteArray gif(QSize screen, QSize frame, int frames, qint64 codedPixels)
                       12); // Red first.
     const QByteArray codes = lzwOfOneColour(codedPixels > 0 ? codedPixels : qint64(frame.width()) * frame.height());
     for (int i = 0; i < frames; ++i) {
+        if (disposal != GifDisposal::none || isClear) {
+            const int method = disposal == GifDisposal::previous ? 3 : disposal == GifDisposal::background ? 2 : 1;
+            out += QByteArray("\x21\xf9\x04", 3);
+            out += static_cast<char>(method << 2 | (isClear ? 1 : 0));
+            out += QByteArray("\0\0\x03\0", 4); // No delay; the fourth colour is the clear one.
+        }
         out += QByteArray("\x2c\0\0\0\0", 5);
         appendLittleEndian(out, frame.width(), 2);
         appendLittleEndian(out, frame.height(), 2);
@@ -424,6 +440,43 @@ QByteArray gif(QSize screen, QSize frame, int frames, qint64 codedPixels)
         out += codes;
     }
     return out + ';';
+}
+
+QByteArray bmp(QSize size, int bitsPerPixel, bool isTopDown)
+{
+    const bool hasAlpha = bitsPerPixel == 32;
+    const int colours = bitsPerPixel <= 8 ? 1 << bitsPerPixel : 0;
+    const int infoSize = hasAlpha ? 108 : 40; // With masks, red, green, blue and alpha, and a colour space.
+    const qsizetype rowBytes = (qsizetype(size.width()) * bitsPerPixel + 31) / 32 * 4;
+    const qsizetype pixels = 14 + infoSize + 4 * colours;
+    QByteArray out("BM");
+    appendLittleEndian(out, static_cast<quint32>(pixels + rowBytes * size.height()), 4);
+    appendLittleEndian(out, 0, 4);
+    appendLittleEndian(out, static_cast<quint32>(pixels), 4);
+    appendLittleEndian(out, infoSize, 4);
+    appendLittleEndian(out, size.width(), 4);
+    appendLittleEndian(out, static_cast<quint32>(isTopDown ? -size.height() : size.height()), 4);
+    appendLittleEndian(out, 1, 2);
+    appendLittleEndian(out, bitsPerPixel, 2);
+    appendLittleEndian(out, hasAlpha ? 3 : 0, 4); // Bit fields, or no packing.
+    appendLittleEndian(out, static_cast<quint32>(rowBytes * size.height()), 4);
+    appendLittleEndian(out, 2835, 4); // 72 pixels an inch.
+    appendLittleEndian(out, 2835, 4);
+    appendLittleEndian(out, colours, 4);
+    appendLittleEndian(out, 0, 4);
+    if (hasAlpha) {
+        for (const quint32 mask : {0x00ff0000U, 0x0000ff00U, 0x000000ffU, 0xff000000U})
+            appendLittleEndian(out, mask, 4);
+        out += "BGRs"; // sRGB, and no end points or curves.
+        out += QByteArray(36 + 12, '\0');
+    }
+    for (int i = 0; i < colours; ++i)
+        appendLittleEndian(out, i == 0 ? 0x00ff0000U : 0x000000ffU, 4); // Red first.
+    const QByteArray row = hasAlpha ? QByteArray("\0\0\xff\xff", 4).repeated(size.width()).leftJustified(rowBytes, '\0')
+                           : bitsPerPixel == 24
+                               ? QByteArray("\0\0\xff", 3).repeated(size.width()).leftJustified(rowBytes, '\0')
+                               : QByteArray(rowBytes, '\0');
+    return out + row.repeated(size.height());
 }
 
 QByteArray icon(QSize claimed, const QByteArray& image)

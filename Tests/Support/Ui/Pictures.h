@@ -34,6 +34,9 @@ namespace quorvex::test::pictures {
 [[nodiscard]] QByteArray packedChunk(const QByteArray& type, qsizetype size);
 /// `png` with its image data cut into chunks of `size` bytes.
 [[nodiscard]] QByteArray withImageDataInPieces(const QByteArray& png, qsizetype size);
+/// A PNG of `size`, of colour and clear where its pixels are black, whose image data unpacks to `unpacked` zero bytes
+/// only: rows of so many pixels that a few of them unpack from one read of its decoder.
+[[nodiscard]] QByteArray clearPngOfFewRows(QSize size, qsizetype unpacked);
 /// A PNG of one pixel whose only image chunk unpacks to `size` zero bytes, far more than the pixel needs.
 [[nodiscard]] QByteArray pngOfOverlongImageData(qsizetype size);
 
@@ -74,9 +77,21 @@ struct JpegForm {
 /// after its start.
 [[nodiscard]] QByteArray withJpegSegments(QByteArray jpeg, int marker, int count, int size);
 
+/// How each frame of a GIF is to be disposed of before the next is drawn, as its control block tells.
+enum class GifDisposal {
+    none,       ///< It has no control block.
+    keep,       ///< It stays under the next.
+    background, ///< Its place is cleared.
+    previous,   ///< What lay under it comes back.
+};
 /// A GIF whose screen is `screen`, and which has `frames` frames of `frame` pixels of one colour each: its header tells
-/// only of the screen. Each frame's codes stand for `codedPixels` pixels, if given, whatever the frame's size.
-[[nodiscard]] QByteArray gif(QSize screen, QSize frame, int frames = 1, qint64 codedPixels = 0);
+/// only of the screen. Each frame's codes stand for `codedPixels` pixels, if given, whatever the frame's size. Each
+/// frame is disposed of as `disposal` says, and its fourth colour is clear if `isClear`.
+[[nodiscard]] QByteArray gif(QSize screen, QSize frame, int frames = 1, qint64 codedPixels = 0,
+                             GifDisposal disposal = GifDisposal::none, bool isClear = false);
+/// A BMP of `size` at `bitsPerPixel` (1, 4, 8, 24, or 32 with an alpha channel), every pixel of its first colour,
+/// stored from the top row down if `isTopDown`: written by hand, since Qt's writer knows neither 4 nor 32 bits.
+[[nodiscard]] QByteArray bmp(QSize size, int bitsPerPixel, bool isTopDown = false);
 
 /// An icon file whose one entry claims `claimed` pixels and holds `image`: a PNG, or a bitmap without its file header.
 [[nodiscard]] QByteArray icon(QSize claimed, const QByteArray& image);

@@ -566,8 +566,8 @@ TEST_F(ImageDownloadTest, KeepsThePictureWholeAndDecodesItForEachRequestOrRefuse
     EXPECT_EQ(valueOf(fetch("a", {{100, 100}, PictureBox::Fit::whole})).size(), QSize(100, 50));
     EXPECT_EQ(cache.getItem(addressOf("a"))->data, png({400, 200}));
 
-    // Refused as a page would be, and not kept: one of grey is decoded whole, and has too many pixels.
-    serve("huge", {200, png({2049, 2048}, QImage::Format_Grayscale8).toStdString()});
+    // Refused as a page would be, and not kept: one of grey is decoded whole, and would hold more than a decoding may.
+    serve("huge", {200, png({4096, 2048}, QImage::Format_Grayscale8).toStdString()});
     EXPECT_TRUE(errorOf(fetch("huge")).is(ImageDownloadServiceError::incorrectData));
     EXPECT_FALSE(cache.getItem(addressOf("huge")));
     EXPECT_EQ(requestCount(), 2);

@@ -1,5 +1,6 @@
 #include "UIComponents/Image/PictureDecoder.h"
 
+#include "Support/PeakMemory.h"
 #include "Support/Ui/Pictures.h"
 #include "UIComponents/Image/PictureFraming.h"
 
@@ -7,6 +8,7 @@
 #include <QColorSpace>
 #include <QImageReader>
 #include <QPainter>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -159,8 +161,11 @@ TEST(PictureDecoder, RefusesAPictureWhoseFramingTellsOfMoreCostThanItsSize)
         {"PNG far wider than high", zeroPng({4096 * 1024, 1}, 16)},
         {"PNG, its image data in 100,000 chunks", withImageDataInPieces(encoded(noise({256, 256})), 2)},
         {"PNG without an end", zeroPng({16, 16}).chopped(12)},
-        {"GIF, a frame past the limit on a small screen", gif({16, 16}, {4096, 2048})},
-        {"GIF, a small frame on a screen past the limit", gif({4096, 2048}, {16, 16})},
+        {"GIF, a small frame on a screen past the limit", gif({4096, 4096}, {16, 16})},
+        {"GIF whose copy to restore takes it past the limit",
+         gif({3000, 2000}, {3000, 2000}, 1, 0, GifDisposal::previous)},
+        {"BMP past the limit", bmp({4096, 4096}, 8)},
+        {"BMP from the top down past the limit", bmp({4096, 4096}, 8, true)},
     };
     for (const auto& [form, data, isRefusedByFraming] : cases) {
         EXPECT_TRUE(decodedForAvatar(data).isNull()) << form;
@@ -176,6 +181,7 @@ TEST(PictureDecoder, RefusesAPictureThatIsNotDecodedInTime)
         QByteArray data;
     } cases[] = {
         {"PNG", pngOfOverlongImageData(qsizetype(8) << 30)},
+        {"PNG of rows that each unpack to 3 MB", clearPngOfFewRows({1'000'000, 1'000'000}, qsizetype(4) << 30)},
         {"GIF", gif({16, 16}, {16, 16}, 1, qint64(16384) * 16384)},
     };
     for (const auto& [form, data] : cases)
@@ -197,6 +203,11 @@ TEST(PictureDecoder, ShowsPicturesAsUsersHaveThemOfMorePixelsThanABitmapDecodedW
         {"screenshot", encoded(screenshot({3024, 1608}))},
         {"progressive JPEG", encoded(plain({3000, 2000}), "jpeg", true)},
         {"BMP from the top down", topDownBmp(redAtTheTop)},
+        {"BMP of 8 bits, 2400 x 2400", encoded(plain({2400, 2400}).convertToFormat(QImage::Format_Indexed8), "bmp")},
+        {"PNG of a palette, 3000 x 2000", encoded(plain({3000, 2000}).convertToFormat(QImage::Format_Indexed8))},
+        {"PNG of 16 bits, 2048 x 1536", zeroPng({2048, 1536}, 16, 2)},
+        {"PNG interlaced, 3840 x 2160", zeroPng({3840, 2160}, 8, 2, true)},
+        {"GIF, 3840 x 2160", gif({3840, 2160}, {3840, 2160})},
     };
     for (const auto& [form, data] : cases)
         EXPECT_EQ(decodedForAvatar(data).size(), QSize(176, 176)) << form;
@@ -317,14 +328,8 @@ TEST(PictureDecoder, RefusesAJpegThatIsNotDecodedInTime)
     EXPECT_TRUE(decodedForAvatar(jpegWithExtraScans({2048, 2048}, 3000, true)).isNull());
 }
 
-TEST(PictureDecoder, RefusesAPictureOfTooManyPixelsAndWhatIsNoBitmap)
+TEST(PictureDecoder, RefusesWhatIsNoBitmap)
 {
-    // Of those that Qt decodes whole.
-    for (const QSize size : {QSize(2049, 2048), QSize(4097, 1024)}) {
-        const QImage picture = bandedPicture(size).convertToFormat(QImage::Format_Indexed8);
-        for (const char* format : {"png", "bmp"})
-            EXPECT_TRUE(decodePicture(encoded(picture, format), {{88, 88}}).isNull()) << format << size.width();
-    }
     // An icon's entries need not have the size that its directory says, no logo is a TIFF, and the web's decoders
     // take no JPEG of codes other than Huffman's.
     for (const QByteArray& data :
@@ -332,6 +337,107 @@ TEST(PictureDecoder, RefusesAPictureOfTooManyPixelsAndWhatIsNoBitmap)
           QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)"),
           icon({16, 16}, encoded(plain({16, 16}))), tiff(), jpeg(plain({16, 16}), {.isCodedArithmetically = true})})
         EXPECT_TRUE(decodePicture(data, {{88, 88}}).isNull()) << data.left(8).toHex().constData();
+}
+
+TEST(PictureDecoder, HoldsNoMoreWhileItDecodesThanItReckons)
+{
+    // One row for each way that Qt decodes, each large enough that its bitmaps are tens of MiB. Besides what Qt holds,
+    // the framing may copy the file.
+    const PictureBox avatar{{176, 176}};
+    const struct {
+        const char* form;
+        QByteArray data;
+        PictureBox box;
+    } cases[] = {
+        {"PNG of colour and alpha, interlaced", zeroPng({2000, 2000}, 8, 6, true), avatar},
+        {"PNG of colour, interlaced", zeroPng({3840, 2160}, 8, 2, true), avatar},
+        {"PNG of colour, its picture smaller than its place", zeroPng({2000, 2000}, 8, 2), {{2000, 2000}}},
+        {"PNG of grey", zeroPng({3000, 2000}, 8, 0), avatar},
+        {"PNG of a palette", encoded(noise({3000, 2000}).convertToFormat(QImage::Format_Indexed8)), avatar},
+        {"PNG of 16 bits of colour", zeroPng({2048, 1536}, 16, 2), avatar},
+        {"PNG of 16 bits of colour and alpha", zeroPng({1500, 1500}, 16, 6), avatar},
+        {"PNG of 16 bits of grey", zeroPng({1700, 1700}, 16, 0), avatar},
+        {"PNG scaled as read, very wide", zeroPng({1'000'000, 1}, 8, 6), {{176, 176}, Fit::whole}},
+        {"PNG scaled as read, very wide and clear",
+         clearPngOfFewRows({1'000'000, 2}, 6'000'002),
+         {{176, 176}, Fit::whole}},
+        {"GIF", gif({3840, 2160}, {3840, 2160}), avatar},
+        {"GIF, its frame kept", gif({3000, 2000}, {3000, 2000}, 2, 0, GifDisposal::keep), avatar},
+        {"GIF, its frame cleared", gif({3000, 2000}, {3000, 2000}, 2, 0, GifDisposal::background), avatar},
+        {"GIF, what its frame covers restored", gif({2400, 2000}, {2400, 2000}, 2, 0, GifDisposal::previous), avatar},
+        {"GIF with a clear colour", gif({2000, 2000}, {2000, 2000}, 1, 0, GifDisposal::none, true), avatar},
+        {"BMP of 1 bit", bmp({2800, 2800}, 1), avatar},
+        {"BMP of 4 bits", bmp({2400, 2400}, 4), avatar},
+        {"BMP of 8 bits", bmp({2400, 2400}, 8), avatar},
+        {"BMP of 8 bits from the top down", bmp({2400, 2400}, 8, true), avatar},
+        {"BMP of 24 bits", bmp({1600, 1600}, 24), avatar},
+        {"BMP of 32 bits with alpha", bmp({1400, 1400}, 32), avatar},
+        {"BMP of 32 bits from the top down", bmp({1400, 1400}, 32, true), avatar},
+    };
+    // What a decoder costs the first time, its tables and its threads, is no picture's.
+    for (const QByteArray& data : {encoded(noise({600, 600})), gif({600, 600}, {600, 600}), bmp({600, 600}, 8)})
+        ASSERT_FALSE(decodedForAvatar(data).isNull()) << data.left(3).constData();
+    constexpr double mebibyte = 1 << 20;
+    for (const auto& [form, data, box] : cases) {
+        const std::optional<qint64> reckoned = reckonedDecodingBytes(data, box);
+        ASSERT_TRUE(reckoned) << form;
+        EXPECT_LE(*reckoned, maximumDecodingBytes) << form;
+        const std::optional<FramedPicture> framed = framedPicture(data);
+        const qint64 copied = framed->data.isSharedWith(data) ? 0 : framed->data.size();
+        QImage image;
+        const qint64 rise = peakRiseOf([&] { image = decodePicture(data, box); });
+        EXPECT_FALSE(image.isNull()) << form;
+        EXPECT_LE(rise, *reckoned + copied)
+            << form << ": " << rise / mebibyte << " MiB against " << (*reckoned + copied) / mebibyte << " MiB reckoned";
+    }
+}
+
+TEST(PictureDecoder, RefusesAPictureOnlyWhereItsDecodingWouldPassTheLimit)
+{
+    // Each beside one that costs as much but for what is reckoned: an interlaced PNG of colour is decoded whole, where
+    // another is scaled as it is read; a GIF whose frame restores what lies under it first copies that; the rows of a
+    // PNG scaled as it is read are as wide as the picture.
+    const struct {
+        const char* form;
+        QByteArray data;
+        bool isShown;
+    } cases[] = {
+        {"PNG of colour and alpha, 3000 x 2000", zeroPng({3000, 2000}, 8, 6), true},
+        {"  interlaced", zeroPng({3000, 2000}, 8, 6, true), false},
+        {"GIF of 3000 x 2000, its frame kept", gif({3000, 2000}, {3000, 2000}, 1, 0, GifDisposal::keep), true},
+        {"  what its frame covers restored", gif({3000, 2000}, {3000, 2000}, 1, 0, GifDisposal::previous), false},
+        {"  of a small frame restored", gif({3000, 2000}, {64, 64}, 1, 0, GifDisposal::previous), true},
+        {"  with a clear colour", gif({3000, 2000}, {3000, 2000}, 1, 0, GifDisposal::keep, true), false},
+    };
+    for (const auto& [form, data, isShown] : cases)
+        EXPECT_EQ(decodedForAvatar(data).isNull(), !isShown) << form;
+    const PictureBox widest{{176, 176}, Fit::whole};
+    EXPECT_GE(reckonedDecodingBytes(zeroPng({1'000'000, 1}, 8, 6), widest), 30 << 20) << "the rows are counted";
+}
+
+TEST(PictureDecoder, GivesAPngsDecoderItsImageDataAKibAtATimeEachChunkChecked)
+{
+    // Its decoder unpacks each read whole before it reads again, and reads no further than a chunk's end.
+    const QImage picture = noise({300, 200});
+    const QByteArray png = withImageDataInPieces(encoded(picture), 5000);
+    const std::optional<FramedPicture> framed = framedPicture(png);
+    ASSERT_TRUE(framed);
+    qsizetype imageBytes = 0;
+    for (qsizetype at = 8; at + 12 <= framed->data.size();) {
+        const qsizetype length = qFromBigEndian<quint32>(framed->data.constData() + at);
+        if (framed->data.mid(at + 4, 4) == "IDAT") {
+            EXPECT_LE(length, maximumImageChunk);
+            imageBytes += length;
+        }
+        at += 12 + length;
+    }
+    EXPECT_GT(imageBytes, 20 * maximumImageChunk);
+    EXPECT_EQ(decodePicture(png, {{300, 200}}), picture.convertToFormat(QImage::Format_RGB32));
+
+    QByteArray broken = png;
+    const qsizetype data = broken.indexOf("IDAT") + 100;
+    broken[data] = static_cast<char>(broken[data] ^ 1);
+    EXPECT_FALSE(framedPicture(broken)) << "a chunk whose checksum is wrong is not checked anew";
 }
 
 } // namespace
