@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -265,15 +264,10 @@ QByteArray jpegWithExtraScans(QSize size, int extraScans, bool isGrey)
     return jpeg;
 }
 
-namespace {
-
-/// The bytes that the library of JPEG writes of `picture`, as `form` says, laid side by side and one beneath the other
-/// over `size` if that is given; `prepare` may set more before it starts.
-QByteArray writtenJpeg(const QImage& picture, const JpegForm& form,
-                       const std::function<void(jpeg_compress_struct&)>& prepare = {}, QSize size = {})
+QByteArray jpeg(const QImage& picture, const JpegForm& form)
 {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
-    size = size.isValid() ? size : rgb.size();
+    const QSize size = rgb.size();
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -295,14 +289,12 @@ QByteArray writtenJpeg(const QImage& picture, const JpegForm& form,
         jpeg_simple_progression(&info);
     info.arith_code = form.isCodedArithmetically ? TRUE : FALSE;
     info.restart_interval = static_cast<unsigned int>(form.restartInterval);
-    if (prepare)
-        prepare(info);
     jpeg_start_compress(&info, TRUE);
     std::vector<JSAMPLE> row(static_cast<size_t>(size.width()) * 4);
     while (info.next_scanline < info.image_height) {
-        const uchar* line = rgb.constScanLine(static_cast<int>(info.next_scanline) % rgb.height());
+        const uchar* line = rgb.constScanLine(static_cast<int>(info.next_scanline));
         for (int x = 0; x < size.width(); ++x) {
-            const uchar* pixel = line + 3 * (x % rgb.width());
+            const uchar* pixel = line + 3 * x;
             // Inks stored inverted, each the colour that it leaves, under no black.
             const int values[] = {qGray(pixel[0], pixel[1], pixel[2]), pixel[0], pixel[1], pixel[2], 255};
             const auto* value = form.isGrey ? values : values + 1;
@@ -318,39 +310,32 @@ QByteArray writtenJpeg(const QImage& picture, const JpegForm& form,
     return bytes;
 }
 
-} // namespace
-
-QByteArray jpeg(const QImage& picture, const JpegForm& form)
+QByteArray blankJpeg(QSize size, BlankJpeg form)
 {
-    return writtenJpeg(picture, form);
-}
-
-QByteArray jpegOfItsFirstComponentAlone(QSize size)
-{
-    // A scan of each component, of which the second and third are left out.
-    static const jpeg_scan_info scans[] = {{1, {0}, 0, 63, 0, 0}, {1, {1}, 0, 63, 0, 0}, {1, {2}, 0, 63, 0, 0}};
-    const auto prepare = [](jpeg_compress_struct& info) {
-        info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
-        for (int i : {1, 2})
-            info.comp_info[i].h_samp_factor = info.comp_info[i].v_samp_factor = 4;
-        info.scan_info = scans;
-        info.num_scans = std::size(scans);
+    const auto bytes = [](std::initializer_list<int> values) {
+        QByteArray out;
+        for (const int value : values)
+            out += static_cast<char>(value);
+        return out;
     };
-    const QByteArray written = writtenJpeg(plain({64, 64}), {}, prepare, size);
-    return written.left(written.indexOf("\xff\xda", written.indexOf("\xff\xda") + 2)) + "\xff\xd9";
-}
-
-QByteArray jpegOfAnEmptyScan(QSize size)
-{
-    QByteArray written = writtenJpeg(plain({8, 8}), {.isGrey = true});
-    const qsizetype frame = written.indexOf("\xff\xc0");
-    for (const auto& [at, side] : {std::pair{frame + 5, size.height()}, std::pair{frame + 7, size.width()}}) {
-        written[at] = static_cast<char>(side >> 8);
-        written[at + 1] = static_cast<char>(side & 0xff);
-    }
-    const qsizetype scan = written.indexOf("\xff\xda");
-    const qsizetype coded = scan + 2 + ((quint8(written[scan + 2]) << 8) | quint8(written[scan + 3]));
-    return written.left(coded) + "\xff\xd9";
+    const auto bigEndian = [&](int value) { return bytes({value >> 8, value & 0xff}); };
+    const auto segment = [&](int marker, const QByteArray& content) {
+        return bytes({0xff, marker}) + bigEndian(static_cast<int>(content.size()) + 2) + content;
+    };
+    const int components = form.isGrey ? 1 : 3;
+    QByteArray frame = bytes({8}) + bigEndian(size.height()) + bigEndian(size.width()) + bytes({components});
+    for (int i = 0; i < components; ++i)
+        frame += bytes({i + 1, i == 0 ? 0x11 : 0x44, 0});
+    // A table of one code, "0", for a difference of no size, and another for the end of a block.
+    const QByteArray oneCode = bytes({1}) + QByteArray(15, 0) + bytes({0});
+    const QByteArray tables = bytes({0x00}) + oneCode + bytes({0x10}) + oneCode;
+    // Each component sampled at a quarter of the largest has a quarter of its blocks across and down.
+    const int quarter = form.isGrey ? 1 : 4;
+    const auto blocks = [&](int side) { return (qint64(side) + 8 * quarter - 1) / (8 * quarter); };
+    const qint64 coded = form.isCoded ? (blocks(size.width()) * blocks(size.height()) * 2 + 7) / 8 : 0;
+    return bytes({0xff, 0xd8}) + segment(0xdb, bytes({0}) + QByteArray(64, 1)) + segment(0xc0, frame)
+           + segment(0xc4, tables) + segment(0xda, bytes({1, 1, 0, 0, 63, 0})) + QByteArray(coded, 0)
+           + bytes({0xff, 0xd9});
 }
 
 QImage photo(QSize size)

@@ -59,12 +59,15 @@ struct JpegForm {
 /// `picture` as a JPEG of `form`.
 [[nodiscard]] QByteArray jpeg(const QImage& picture, const JpegForm& form);
 
-/// A JPEG of `size` of one grey, of three components sampled 1 by 1, 4 by 4 and 4 by 4, which holds the scan of the
-/// first alone: a few bytes a block of it, though its decoder keeps the coefficients of all three for the scans to
-/// come.
-[[nodiscard]] QByteArray jpegOfItsFirstComponentAlone(QSize size);
-/// A grey JPEG of `size` whose one scan holds no bytes at all, which its decoder would fill with blocks of its own.
-[[nodiscard]] QByteArray jpegOfAnEmptyScan(QSize size);
+/// How `blankJpeg` is made.
+struct BlankJpeg {
+    bool isGrey = false; ///< One component; or three sampled 1 by 1, 4 by 4 and 4 by 4, so the first has the fewest.
+    bool isCoded = true; ///< Its scan holds its blocks; or no bytes at all, which its decoder would make up.
+};
+/// A baseline JPEG of `size` whose one scan is of its first component, every block of it blank, and coded in tables
+/// of one code each: two bits a block. Of three components, its decoder keeps the coefficients of all three for scans
+/// to come.
+[[nodiscard]] QByteArray blankJpeg(QSize size, BlankJpeg form = {});
 
 /// A picture of `size` such as a phone takes: soft shades with a fine grain over them, which a JPEG of quality 90 packs
 /// to about three bits a pixel.

@@ -290,12 +290,12 @@ TEST(PictureDecoder, ShowsAJpegAsQtsReaderDoes)
 TEST(PictureDecoder, RefusesAJpegPastTheMemoryThatItsLibraryCounts)
 {
     // The library of JPEG keeps the coefficients of every block of a picture in several scans, or of one whose scan
-    // leaves out a component: 68 MiB here from 13 KB, and 1 GiB from 200 KB at 16,384 pixels square.
+    // leaves out a component: 1 GiB here from 65 KB.
     const struct {
         const char* form;
         QByteArray data;
     } cases[] = {
-        {"JPEG of one component in three, 4,096 pixels square", jpegOfItsFirstComponentAlone({4096, 4096})},
+        {"JPEG of one component in three, 16,384 pixels square", blankJpeg({16384, 16384})},
         {"JPEG, progressive, of colour at every pixel, 3,000 pixels square",
          jpeg(plain({3000, 3000}), {.isProgressive = true, .keepsEveryColour = true})},
         {"JPEG whose eighth is past the limit", withJpegSide(encoded(plain({64, 64}), "jpeg"), 65'500)},
@@ -312,7 +312,7 @@ TEST(PictureDecoder, RefusesAJpegWhoseBytesEndBeforeItsBlocks)
         const char* form;
         QByteArray data;
     } cases[] = {
-        {"a scan of no bytes", jpegOfAnEmptyScan({16000, 16000})},
+        {"a scan of no bytes", blankJpeg({46000, 46000}, {.isGrey = true, .isCoded = false})},
         {"cut in half", whole.left(whole.size() / 2)},
         {"cut in half, with its end", whole.left(whole.size() / 2) + "\xff\xd9"},
     };
@@ -389,6 +389,33 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesThanItReckons)
         EXPECT_FALSE(image.isNull()) << form;
         EXPECT_LE(rise, *reckoned + copied)
             << form << ": " << rise / mebibyte << " MiB against " << (*reckoned + copied) / mebibyte << " MiB reckoned";
+    }
+}
+
+TEST(PictureDecoder, HoldsNoMoreWhileItDecodesAJpegThanItsBudget)
+{
+    // Shown or refused, each within the budget that the library of JPEG is given, which counts its own buffers.
+    const struct {
+        const char* form;
+        QByteArray data;
+        bool isShown;
+    } cases[] = {
+        {"phone's photo, progressive", encoded(photo({4032, 3024}), "jpeg", true, 90), true},
+        {"grey, 16,000 pixels square", blankJpeg({16000, 16000}, {.isGrey = true}), true},
+        {"one component in three, 16,384 pixels square", blankJpeg({16384, 16384}), false},
+        {"progressive, of colour at every pixel",
+         jpeg(plain({3000, 3000}), {.isProgressive = true, .keepsEveryColour = true}), false},
+        {"grey, 46,000 pixels square, a scan of no bytes",
+         blankJpeg({46000, 46000}, {.isGrey = true, .isCoded = false}), false},
+        {"grey, 46,000 pixels square", blankJpeg({46000, 46000}, {.isGrey = true}), false},
+    };
+    ASSERT_FALSE(decodedForAvatar(encoded(noise({600, 600}), "jpeg")).isNull());
+    constexpr double mebibyte = 1 << 20;
+    for (const auto& [form, data, isShown] : cases) {
+        QImage image;
+        const qint64 rise = peakRiseOf([&] { image = decodedForAvatar(data); });
+        EXPECT_EQ(image.isNull(), !isShown) << form;
+        EXPECT_LE(rise, maximumDecodingBytes) << form << ": " << rise / mebibyte << " MiB";
     }
 }
 
