@@ -44,7 +44,7 @@ inline constexpr CostlyPicture costlyPictures[] = {
     {"jpeg-grey-scans", "Grey JPEG 8 x 8, 760,000 extra scans"},
     {"jpeg-photo", "Phone's photo, JPEG 4032 x 3024"},
     {"jpeg-photo-progressive", "  the same, progressive"},
-    {"jpeg-photo-10mp", "  progressive, 3648 x 2736"},
+    {"jpeg-photo-10mp", "  progressive, 3648 x 2736, q92"},
     {"png-screenshot", "Screenshot, PNG 3024 x 1608"},
     {"jpeg-comments", "JPEG with 8 MiB of comments"},
     {"jpeg-profile", "JPEG with a colour profile of 8 MiB"},
@@ -65,6 +65,12 @@ inline constexpr CostlyPicture costlyPictures[] = {
     {"gif-restore", "GIF 2048 x 2048, clear, frame restores"},
     {"png-wide-rows", "PNG 10^6 x 10^6, tRNS, 600 KB of data"},
     {"png-screenshot-4k", "Screenshot, PNG 3840 x 2160 with alpha"},
+    {"jpeg-photo-48mp", "Photo, JPEG 8000 x 6000"},
+    {"jpeg-first-component", "JPEG 16384 x 16384, one component in three"},
+    {"jpeg-grey-16000", "Grey JPEG 16000 x 16000"},
+    {"jpeg-empty-scan", "Grey JPEG 46000 x 46000, a scan of no bytes"},
+    {"jpeg-grey-46000", "  its blocks coded"},
+    {"jpeg-repeated-scans", "Grey JPEG 4096 x 4096, 1,980 scans of AC"},
 };
 
 /// The phone that so many accounts share.

@@ -94,7 +94,7 @@ QByteArray costlyPicture(const QString& name)
          }},
         {"jpeg-photo-10mp",
          [&] {
-             return encoded(photo({3648, 2736}), "jpeg", true, 90);
+             return encoded(photo({3648, 2736}), "jpeg", true, 92);
          }},
         {"png-screenshot",
          [&] {
@@ -169,6 +169,30 @@ QByteArray costlyPicture(const QString& name)
          [&] {
              return encoded(screenshot({3840, 2160}).convertToFormat(QImage::Format_ARGB32));
          }},
+        {"jpeg-photo-48mp",
+         [&] {
+             return encoded(photo({8000, 6000}), "jpeg", false, 75);
+         }},
+        {"jpeg-first-component",
+         [&] {
+             return blankJpeg({16384, 16384});
+         }},
+        {"jpeg-grey-16000",
+         [&] {
+             return blankJpeg({16000, 16000}, {.isGrey = true});
+         }},
+        {"jpeg-empty-scan",
+         [&] {
+             return blankJpeg({46000, 46000}, {.isGrey = true, .isCoded = false});
+         }},
+        {"jpeg-grey-46000",
+         [&] {
+             return blankJpeg({46000, 46000}, {.isGrey = true});
+         }},
+        {"jpeg-repeated-scans",
+         [&] {
+             return jpegOfRepeatedScans({4096, 4096}, 1980);
+         }},
     };
     const auto found = pictures.find(name);
     require(found != pictures.end(), "no costly picture is called " + name);
@@ -199,7 +223,8 @@ QJsonObject decodeCostlyPicture(const Config&)
     return {{"addedToPeak", resources()["peakMebibytes"].toDouble() - before},
             {"threadTime", *std::ranges::max_element(times)},
             {"shown", shown.load()},
-            {"bytes", picture.size()}};
+            {"bytes", picture.size()},
+            {"deadline", double(decodingDeadline.count())}};
 }
 
 QJsonObject showProfileAvatar(const Config& config)

@@ -36,7 +36,7 @@ QJsonObject chooseWhileDecoding(const Config& config);
 /// The profile of the account that `given("token")` signs in, until its avatar is shown: the longest paint of it.
 QJsonObject showProfileAvatar(const Config& config);
 /// Decodes the picture of `costlyPictures` that the second argument names, on as many threads at once as the third says
-/// (one if none): what that adds to the peak of memory, and the longest time of a thread.
+/// (one if none): what that adds to the peak of memory, the longest time of a thread, and the deadline of a decoding.
 QJsonObject decodeCostlyPicture(const Config& config);
 /// The sign-in's first answer is a code screen, a consent or a list of accounts, with the texts that the measuring
 /// program chose.

@@ -279,8 +279,32 @@ QImage JpegReader::read(std::optional<QSize> scaled, qint64 budget)
         return {};
     uchar* const bits = state.bitmap.bits();
     const qsizetype stride = state.bitmap.bytesPerLine();
+    // A block decoded at an eighth of its size is one pixel, of its first coefficient alone. A progressive picture's
+    // scans may still refine the others after the first coefficients of all blocks are whole: those scans change no
+    // pixel, and are left unread. A component decoded larger (the library decodes a component sampled at half the
+    // resolution at a quarter, so as not to stretch it) needs all its coefficients.
+    const auto isWhole = [&] {
+        for (int component = 0; component < info.num_components; ++component) {
+            const int* const bits = info.coef_bits[component];
+            const int needed = info.comp_info[component].DCT_scaled_size == 1 ? 1 : DCTSIZE2;
+            if (std::any_of(bits, bits + needed, [](int bit) { return bit != 0; }))
+                return false;
+        }
+        return true;
+    };
+    info.buffered_image = info.progressive_mode;
     const bool isDecoded = state.attempt([&] {
         jpeg_start_decompress(&info);
+        if (info.buffered_image) {
+            // A scan that refines coefficients to their last bit tells so as it starts, and is read whole.
+            for (int read = JPEG_REACHED_SOS; read != JPEG_REACHED_EOI;) {
+                read = jpeg_consume_input(&info);
+                State::checkDeadline(reinterpret_cast<j_common_ptr>(&info));
+                if (read == JPEG_SCAN_COMPLETED && isWhole())
+                    break;
+            }
+            jpeg_start_output(&info, info.input_scan_number);
+        }
         JSAMPROW rows[16];
         while (info.output_scanline < info.output_height) {
             const auto count = std::min(

@@ -264,6 +264,21 @@ QByteArray jpegWithExtraScans(QSize size, int extraScans, bool isGrey)
     return jpeg;
 }
 
+QByteArray jpegOfRepeatedScans(QSize size, int count)
+{
+    const QByteArray jpeg = encoded(plain(size).convertToFormat(QImage::Format_Grayscale8), "jpeg", true);
+    // The second scan runs to the next segment, the tables of the third or the third; the tables that it is coded in
+    // come after the first.
+    const qsizetype first = jpeg.indexOf("\xff\xda");
+    const qsizetype tables = jpeg.indexOf("\xff\xc4", first + 2);
+    const qsizetype second = jpeg.indexOf("\xff\xda", first + 2);
+    const qsizetype nextTables = jpeg.indexOf("\xff\xc4", second + 2);
+    const qsizetype third = jpeg.indexOf("\xff\xda", second + 2);
+    const qsizetype end = nextTables < 0 ? third : std::min(nextTables, third);
+    return jpeg.left(first) + jpeg.mid(tables, second - tables) + jpeg.mid(second, end - second).repeated(count)
+           + "\xff\xd9";
+}
+
 QByteArray jpeg(const QImage& picture, const JpegForm& form)
 {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);

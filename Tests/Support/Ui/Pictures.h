@@ -43,6 +43,10 @@ namespace quorvex::test::pictures {
 /// A progressive JPEG of one grey, its last scan repeated `extraScans` times: each repeat is a few bytes, and the
 /// decoder walks every block of the picture for it. Of three components, or of one if `isGrey`.
 [[nodiscard]] QByteArray jpegWithExtraScans(QSize size, int extraScans, bool isGrey = false);
+/// A progressive JPEG of `size` in grey whose only scans are `count` of the same first scan of the coefficients after
+/// the first: a few bytes each, since every block ends at once, and its decoder walks every block for each. Its first
+/// coefficients are never whole.
+[[nodiscard]] QByteArray jpegOfRepeatedScans(QSize size, int count);
 /// How a JPEG is written by the library that Qt's writer stands on, in forms that Qt's writer cannot choose.
 struct JpegForm {
     int quality = 75;

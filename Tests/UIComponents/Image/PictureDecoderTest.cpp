@@ -323,9 +323,11 @@ TEST(PictureDecoder, RefusesAJpegWhoseBytesEndBeforeItsBlocks)
 
 TEST(PictureDecoder, RefusesAJpegThatIsNotDecodedInTime)
 {
-    // Each of its scans of a few bytes goes through every block of the picture: 64 KB that take its library some 13 s,
-    // and come to it in one read.
-    EXPECT_TRUE(decodedForAvatar(jpegWithExtraScans({2048, 2048}, 3000, true)).isNull());
+    // Each of its scans of a few bytes goes through every block of the picture, and its first coefficients are never
+    // whole: 64 KB that take its library some 4 s, and come to it in one read.
+    EXPECT_TRUE(decodedForAvatar(jpegOfRepeatedScans({4096, 4096}, 1980)).isNull());
+    // Scans after its coefficients are whole change no pixel, and are not read.
+    EXPECT_FALSE(decodedForAvatar(jpegWithExtraScans({2048, 2048}, 3000, true)).isNull());
 }
 
 TEST(PictureDecoder, RefusesWhatIsNoBitmap)
