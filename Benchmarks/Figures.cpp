@@ -310,13 +310,12 @@ void measureCostlyPictures(Stage& stage)
         printLimit("  a thread's time", medianOf(runs, [](const auto& run) { return run["threadTime"]; }), timeTarget,
                    "ms");
     }
-    for (const auto& [name, shown] :
-         {std::pair{"png-16-bits", "Five PNGs at 16 bits at once"},
-          std::pair{"png-interlaced", "Five interlaced PNGs at once"},
-          std::pair{"png-palette", "Five PNGs of a palette at once"},
-          std::pair{"png-interlaced-4k", "Five interlaced 4K PNGs at once"},
-          std::pair{"jpeg-photo", "Five phone's photos at once"},
-          std::pair{"jpeg-first-component", "Five JPEGs of one component in three at once"}}) {
+    for (const auto& [name, shown] : {std::pair{"png-16-bits", "Five PNGs at 16 bits at once"},
+                                      std::pair{"png-interlaced", "Five interlaced PNGs at once"},
+                                      std::pair{"png-palette", "Five PNGs of a palette at once"},
+                                      std::pair{"png-interlaced-4k", "Five interlaced 4K PNGs at once"},
+                                      std::pair{"jpeg-photo", "Five phone's photos at once"},
+                                      std::pair{"jpeg-first-component", "Five JPEGs of one component in three"}}) {
         const Stage::Run five = stage.runHost("decode", {name, "5"});
         printLimit(shown, five["addedToPeak"], 250, "MiB", QString("added to the peak; %1 shown").arg(five["shown"]));
         printLimit("  the longest thread's time", five["threadTime"], 250, "ms");
