@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace quorvex::test {
 
-// The seeds include each input with which a fuzzer once broke a rule. A broken rule aborts.
+// The seeds include each input with which a fuzzer once broke a rule. A broken rule aborts, after the name of the seed
+// that broke it.
 TEST(FuzzSeeds, BreakNoRule)
 {
     for (const fuzz::Target& target : fuzz::targets) {
@@ -16,6 +19,7 @@ TEST(FuzzSeeds, BreakNoRule)
         for (const QFileInfo& seed : seeds) {
             QFile file(seed.filePath());
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            std::fprintf(stderr, "Seed %s/%s\n", target.name, qPrintable(seed.fileName()));
             target.run(file.readAll());
         }
     }

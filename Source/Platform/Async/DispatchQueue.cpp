@@ -4,7 +4,6 @@
 #include <QLoggingCategory>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -130,16 +129,17 @@ private:
         return new ThreadPool(threads, kind);
     }
 
-    /// Linux keeps a nice value for each thread. A thread ten above another leaves it nine tenths of a processor that
-    /// both want: the main thread, the pool and the network thread are served first. The step is taken from the
-    /// process's own value, up to the lowest priority, 19: a process niced above 10 may not set an absolute 10, which
-    /// would be a rise that only a privileged one may take.
+    /// A thread ten above another leaves it nine tenths of a processor that both want: the main thread, the pool and
+    /// the network thread are served first. Linux keeps a nice value for each thread, which a new thread takes from the
+    /// one that starts it, and which may differ from the main thread's; the step is taken from that value, up to the
+    /// lowest priority, 19. An absolute 10 would be a rise for a thread niced above it, which only a privileged one may
+    /// take.
     static void giveWay()
     {
-        errno = 0; // -1 is a nice value as well as the sign of a failure.
-        const int own = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::getpid()));
+        errno = 0;                                      // -1 is a nice value as well as the sign of a failure.
+        const int own = ::getpriority(PRIO_PROCESS, 0); // A process id of 0 is the calling thread.
         const int nice = std::min(own + 10, 19);
-        if (errno == 0 && ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), nice) == 0)
+        if (errno == 0 && ::setpriority(PRIO_PROCESS, 0, nice) == 0)
             return;
         const QString reason = qt_error_string(errno);
         static std::once_flag warned;

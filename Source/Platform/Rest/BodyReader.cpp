@@ -228,28 +228,36 @@ Error unreadable(const QString& why)
     return TransportError{TransportError::Code::connectionFailed, "the answer's body " + why};
 }
 
-/// The codings that a header's value names, in lower case, but for those that leave the body as it is: "identity", and
-/// in "Transfer-Encoding" "chunked", which Qt has undone.
-QByteArrayList codingsIn(const QByteArray& value, bool isTransfer)
+/// The codings that a header's value names, in order and in lower case.
+QByteArrayList codingsIn(const QByteArray& value)
 {
     QByteArrayList names;
     for (const QByteArray& name : value.split(',')) {
-        const QByteArray trimmed = name.trimmed().toLower();
-        if (!trimmed.isEmpty() && trimmed != "identity" && !(isTransfer && trimmed == "chunked"))
+        if (const QByteArray trimmed = name.trimmed().toLower(); !trimmed.isEmpty())
             names.append(trimmed);
     }
     return names;
 }
 
 /// The one encoding that a body's "Content-Encoding" and "Transfer-Encoding" name between them, or why the body cannot
-/// be read. A transfer coding packs the body as the content coding of that name does.
+/// be read. A transfer coding packs the body as the content coding of that name does, but for "chunked", which Qt has
+/// undone, and which frames the body last and once if at all: otherwise what Qt passes on is still framed, or packed
+/// after its framing.
 Result<Encoding> encodingOf(const QByteArray& contentEncoding, const QByteArray& transferEncoding)
 {
-    const QByteArrayList names = codingsIn(contentEncoding, false) + codingsIn(transferEncoding, true);
+    QByteArrayList transfer = codingsIn(transferEncoding);
     // The names are the server's: only their start goes into the error.
-    const QString shown = QString::fromLatin1(names.join(", ").left(64));
+    const auto shown = [](const QByteArrayList& names) { return QString::fromLatin1(names.join(", ").left(64)); };
+    if (const qsizetype chunked = transfer.count("chunked"); chunked > 0) {
+        if (chunked > 1 || transfer.last() != "chunked")
+            return unreadable(
+                QString("is framed as \"%1\", where chunked may come once, and last").arg(shown(transfer)));
+        transfer.removeLast();
+    }
+    QByteArrayList names = codingsIn(contentEncoding) + transfer;
+    names.removeAll("identity");
     if (names.size() > 1)
-        return unreadable(QString("is packed in layers (\"%1\"), which are not read").arg(shown));
+        return unreadable(QString("is packed in layers (\"%1\"), which are not read").arg(shown(names)));
     if (names.isEmpty())
         return Encoding::none;
     static constexpr std::pair<std::string_view, Encoding> known[] = {
@@ -259,7 +267,7 @@ Result<Encoding> encodingOf(const QByteArray& contentEncoding, const QByteArray&
     const auto* found =
         std::ranges::find(known, std::string_view(names[0]), &std::pair<std::string_view, Encoding>::first);
     if (found == std::end(known))
-        return unreadable(QString("is packed as \"%1\", which is not read").arg(shown));
+        return unreadable(QString("is packed as \"%1\", which is not read").arg(shown(names)));
     return found->second;
 }
 

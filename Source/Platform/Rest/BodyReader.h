@@ -18,7 +18,7 @@ namespace quorvex::rest {
 ///
 /// It reads a body that is not packed, or packed once as gzip, x-gzip, deflate (with zlib's header or without), br or
 /// zstd, named as a content coding or as a transfer coding; a gzip body may hold several members, and a zstd body
-/// several frames.
+/// several frames. The transfer coding "chunked" may come once, and last.
 class BodyReader {
 public:
     /// It takes the bytes as Qt passes them on, with the transfer coding "chunked" undone.

@@ -137,21 +137,34 @@ bool hasWholeAnswer(const QNetworkReply& reply)
     return status.isValid() && reply.error() == errorOfWholeAnswer(status.toInt());
 }
 
-/// Qt reads a head whole, whatever its size. Of one with 100 fields or more it drops every header and keeps the status;
-/// since every server sends some header, none at all means that.
+/// Qt reads a head whole, whatever its size.
 bool hasHeadTooLarge(const QNetworkReply& reply)
 {
     qint64 size = 0;
     for (const auto& [name, value] : reply.rawHeaderPairs())
         size += name.size() + value.size();
-    return size > maximumHeadSize || reply.rawHeaderPairs().isEmpty();
+    return size > maximumHeadSize;
 }
 
-/// The limit that the answer's head has passed, or that its "Content-Length" announces passing, if any.
+Error wrongHead(const char* what)
+{
+    return TransportError{TransportError::Code::connectionFailed, QString("the answer's head %1").arg(what)};
+}
+
+/// What is wrong with the answer's head, if anything: a limit that it has passed, or that its "Content-Length"
+/// announces passing, or a framing of its body that it cannot be read by.
 std::optional<Error> headFailure(const QNetworkReply& reply, qint64 maximumBodySize)
 {
+    // Of a head with a malformed field, a space before a colon say, or with 100 fields or more, Qt drops every header
+    // and keeps the status. Since every server sends some header, none at all means one of the two.
+    if (reply.rawHeaderPairs().isEmpty())
+        return wrongHead("holds a malformed field, or 100 fields or more, and none of its headers was kept");
     if (hasHeadTooLarge(reply))
         return answerTooLarge("head");
+    // Qt reads the body by its transfer coding if that ends in "chunked", and by its length otherwise: a server and
+    // whatever stands between may each take another end of the body, so the two together are an error.
+    if (reply.hasRawHeader("Transfer-Encoding") && reply.hasRawHeader("Content-Length"))
+        return wrongHead("gives its body both a transfer coding and a length");
     if (reply.header(QNetworkRequest::ContentLengthHeader).toLongLong() > maximumBodySize)
         return answerTooLarge("body");
     return std::nullopt;

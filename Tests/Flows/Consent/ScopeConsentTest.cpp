@@ -150,7 +150,7 @@ TEST_F(ScopeConsentTest, ARightReadInTheMiddleOfALongListStaysInSightAsTheWidthC
                   R"("expireAt":"2999-01-01T00:00:00Z","applicationInfo":{"title":"App","scopes":[)" + scopes + "]}");
     const auto [lines, area] = linesInArea();
     ASSERT_NE(area, nullptr);
-    const auto rowAtTop = [lines] {
+    const auto rowAtTop = [lines = lines] {
         return lines->indexAt(lines->viewport()->visibleRegion().boundingRect().topLeft()).row();
     };
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum() / 2);

@@ -7,12 +7,9 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <array>
 #include <atomic>
-#include <cerrno>
 #include <future>
 #include <thread>
 
@@ -248,16 +245,6 @@ TEST(DispatchQueue, LongWorkRunsTwoAtATimeInItsOrderAndHoldsUpNoOtherQueue)
     EXPECT_TRUE(waitUntil([&] { return started() == std::vector{0, 1, 2, 3}; }));
     (*tasks)[2].open();
     (*tasks)[3].open();
-
-    // A thread of long work is niced ten above the process, 19 at most: under `nice -n 15` it is at 19, where an
-    // absolute 10 would be a rise.
-    const Promise<int> nice;
-    DispatchQueue::background().async(
-        [nice] { nice.resolveRight(::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()))); });
-    errno = 0;
-    const int own = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::getpid()));
-    ASSERT_EQ(errno, 0);
-    EXPECT_EQ(valueOf(nice), std::min(own + 10, 19));
 }
 
 TEST(DispatchQueue, AContinuationStaysOnItsPoolThreadAndNeverOnAThreadOfLongWork)

@@ -9,6 +9,7 @@
 #include <QSslConfiguration>
 
 #include <mutex>
+#include <sstream>
 
 namespace quorvex::test {
 namespace {
@@ -319,14 +320,21 @@ TEST_F(Transport, AnAnswerPastItsLimitIsRefusedBeforeMoreOfItIsRead)
     const struct {
         Kind kind;
         size_t bytes;
-        bool isRefused;
+        const char* refusal; ///< What the answer is refused as, if it is.
     } rows[] = {
-        {Kind::DeclaredBody, limit, false},   {Kind::ChunkedBody, limit, false},
-        {Kind::BodyUntilClose, limit, false}, {Kind::DeclaredBody, limit + 1, true},
-        {Kind::ChunkedBody, limit + 1, true}, {Kind::BodyUntilClose, limit + 1, true},
-        {Kind::DeclaredBody, flood, true},    {Kind::ChunkedBody, flood, true},
-        {Kind::BodyUntilClose, flood, true},  {Kind::Headers, 63 * 1024, false},
-        {Kind::Headers, 70 * 1024, true},     {Kind::Headers, 1 << 20, true},
+        {Kind::DeclaredBody, limit, nullptr},
+        {Kind::ChunkedBody, limit, nullptr},
+        {Kind::BodyUntilClose, limit, nullptr},
+        {Kind::DeclaredBody, limit + 1, "too large"},
+        {Kind::ChunkedBody, limit + 1, "too large"},
+        {Kind::BodyUntilClose, limit + 1, "too large"},
+        {Kind::DeclaredBody, flood, "too large"},
+        {Kind::ChunkedBody, flood, "too large"},
+        {Kind::BodyUntilClose, flood, "too large"},
+        {Kind::Headers, 63 * 1024, nullptr},
+        {Kind::Headers, 70 * 1024, "too large"},
+        // Qt keeps none of the headers of a head of 100 fields or more, whatever their size.
+        {Kind::Headers, 1 << 20, "100 fields or more"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << "kind " << int(row.kind) << ", " << row.bytes << " bytes");
@@ -336,10 +344,11 @@ TEST_F(Transport, AnAnswerPastItsLimitIsRefusedBeforeMoreOfItIsRead)
 
         const auto outcome = outcomeOf(send(HttpMethod::post));
 
-        ASSERT_EQ(outcome.isLeft(), row.isRefused);
-        if (row.isRefused) {
-            EXPECT_EQ(outcome.left().as<TransportError>()->code, Code::tooLarge);
-            EXPECT_THAT(outcome.left().description().toStdString(), testing::HasSubstr("too large"));
+        ASSERT_EQ(outcome.isLeft(), bool(row.refusal)) << summary(outcome);
+        if (row.refusal) {
+            const bool isTooLarge = std::string_view(row.refusal) == "too large";
+            EXPECT_EQ(outcome.left().as<TransportError>()->code, isTooLarge ? Code::tooLarge : Code::connectionFailed);
+            EXPECT_THAT(outcome.left().description().toStdString(), testing::HasSubstr(row.refusal));
         } else {
             EXPECT_EQ(size_t(outcome.right().body.size()), row.kind == Kind::Headers ? 0 : row.bytes);
         }
@@ -421,6 +430,13 @@ TEST_F(Transport, APackedAnswerIsUnpackedAndOneThatCannotBeIsNoAnswer)
     EXPECT_EQ(valueOf(send()).status, 200);
 }
 
+std::string chunkFramed(const std::string& bytes)
+{
+    std::ostringstream framed;
+    framed << std::hex << bytes.size() << "\r\n" << bytes << "\r\n0\r\n\r\n";
+    return framed.str();
+}
+
 TEST_F(Transport, AnEncodingIsUnpackedAsItSaysOrTheAnswerSaysWhyNot)
 {
     using Kind = sandbox::Flood::Kind;
@@ -464,9 +480,8 @@ TEST_F(Transport, AnEncodingIsUnpackedAsItSaysOrTheAnswerSaysWhyNot)
         // A transfer coding packs as the content coding of its name; Qt undoes "chunked" alone, wherever it is named.
         {"", gzip, nullptr, {{"Transfer-Encoding", "gzip, chunked"}}, Kind::ChunkedBody},
         {"", gzip, nullptr, {{"Transfer-Encoding", "GZip"}, {"Transfer-Encoding", "Chunked"}}, Kind::ChunkedBody},
-        {"", gzip, nullptr, {{"Transfer-Encoding", "chunked, gzip"}}, Kind::ChunkedBody},
         {"", gzip, nullptr, {{"Transfer-Encoding", "gzip"}}, Kind::BodyUntilClose},
-        {"identity", packed(Packing::zstd, text), nullptr, {{"Transfer-Encoding", "zstd"}}},
+        {"identity", packed(Packing::zstd, text), nullptr, {{"Transfer-Encoding", "zstd"}}, Kind::BodyUntilClose},
         {"", text, nullptr, {{"Transfer-Encoding", "identity, chunked"}}, Kind::ChunkedBody},
         {"gzip",
          packed(Packing::gzip, gzip),
@@ -475,6 +490,27 @@ TEST_F(Transport, AnEncodingIsUnpackedAsItSaysOrTheAnswerSaysWhyNot)
          Kind::ChunkedBody},
         {"chunked", text, "packed as \"chunked\""},
         {"", text, "packed as \"compress\"", {{"Transfer-Encoding", "compress"}}, Kind::BodyUntilClose},
+        // "chunked" frames a body once, and last; Qt undoes it wherever it is named, and once.
+        {"",
+         chunkFramed(text),
+         "chunked may come once, and last",
+         {{"Transfer-Encoding", "chunked, chunked"}},
+         Kind::ChunkedBody},
+        {"",
+         chunkFramed(text),
+         "chunked may come once, and last",
+         {{"Transfer-Encoding", "Chunked"}, {"Transfer-Encoding", "chunked"}},
+         Kind::ChunkedBody},
+        {"", gzip, "chunked may come once, and last", {{"Transfer-Encoding", "chunked, gzip"}}, Kind::ChunkedBody},
+        // Qt reads such a body by its transfer coding when that ends in "chunked", and by its length otherwise.
+        {"",
+         chunkFramed(text),
+         "both a transfer coding and a length",
+         {{"Transfer-Encoding", "chunked"}},
+         Kind::DeclaredBody},
+        {"", gzip, "both a transfer coding and a length", {{"Transfer-Encoding", "gzip"}}, Kind::DeclaredBody},
+        // Qt keeps no header of a head with a field that it cannot read.
+        {"", gzip, "malformed field", {{"Transfer-Encoding ", "gzip"}}, Kind::BodyUntilClose},
     };
     for (const auto& row : rows) {
         testing::Message trace;
@@ -508,10 +544,12 @@ TEST_F(Transport, APackedBodyThatEndsBeforeItsStreamIsNoAnswer)
         for (const size_t size : {whole.size(), whole.size() / 2, whole.size() - 1, size_t(1)}) {
             const std::string body = whole.substr(0, size);
             // Ended by its "Content-Length", by the last chunk, and by the connection's end; packed as its content
-            // or for its transfer.
+            // or for its transfer, which a length may not stand beside.
             for (const std::optional<Kind> ending :
                  {std::optional<Kind>(), std::optional(Kind::ChunkedBody), std::optional(Kind::BodyUntilClose)}) {
                 for (const std::string header : {"Content-Encoding", "Transfer-Encoding"}) {
+                    if (!ending && header == "Transfer-Encoding")
+                        continue;
                     SCOPED_TRACE(testing::Message()
                                  << header << ": " << encodingName(packing) << ", " << size << " of " << whole.size()
                                  << " bytes, ending " << (ending ? int(*ending) : -1));

@@ -138,9 +138,10 @@ TEST_F(AccountImageLoaderTest, AStripForAnEarlierRoomIsDroppedWhenItComesLate)
     EXPECT_EQ(view.strips.size(), 2U) << "the late strip was shown too";
     loader.load(account, {60, 24});
     ASSERT_TRUE(waitForStrips(3));
-    const auto widths =
-        std::views::transform(view.strips, [](const QImage& strip) { return strip.deviceIndependentSize().width(); });
-    EXPECT_EQ(std::vector(widths.begin(), widths.end()), (std::vector<double>{58, 125, 58}));
+    std::vector<double> widths;
+    for (const QImage& strip : view.strips)
+        widths.push_back(strip.deviceIndependentSize().width());
+    EXPECT_EQ(widths, (std::vector<double>{58, 125, 58}));
 }
 
 TEST_F(AccountImageLoaderTest, ServicesWithoutALogoTakeNoPlaceAndAFailureIsAskedAgain)
