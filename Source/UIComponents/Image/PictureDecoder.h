@@ -19,13 +19,13 @@ namespace quorvex {
 /// JPEG: whatever the library of JPEG holds, which it counts itself, and the bitmaps that it decodes and that are
 /// scaled and turned from that. With the framed copy of a picture of the item limit, 8 MiB, a decoding so adds at
 /// most some 50 MiB to the peak of memory, and the two of the background queue 100 MiB. A palette's PNG of 3000 by
-/// 2000 holds some 36 MiB, a screenshot of 3840 by 2160 interlaced 33 MiB.
+/// 2000 adds some 41 MiB, an interlaced one of 3840 by 2160 32 MiB, a progressive photo of 4032 by 3024 37 MiB.
 inline constexpr qint64 maximumDecodingBytes = qint64(40) << 20;
 
 /// The time of its thread after which a decoding is given no more of the picture's bytes, or told to stop, and the
 /// picture is refused: so what its header does not tell (a stream that unpacks to far more than its picture needs, or
-/// a JPEG whose few bytes go through every block of it many times) is bounded too. The costliest pictures that users
-/// have take some 250 ms here.
+/// a JPEG whose few bytes go through every block of it many times) is bounded too. The pictures that users have take
+/// at most some 160 ms here, and a desktop background of 5120 by 2880 in PNG, the costliest, up to some 390 ms.
 inline constexpr std::chrono::milliseconds decodingDeadline{500};
 
 /// Where a picture is shown, in device pixels.
