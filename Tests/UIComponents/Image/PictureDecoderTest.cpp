@@ -388,7 +388,7 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesThanItReckons)
         const std::optional<FramedPicture> framed = framedPicture(data);
         const qint64 copied = framed->data.isSharedWith(data) ? 0 : framed->data.size();
         QImage image;
-        const qint64 rise = peakRiseOf([&] { image = decodePicture(data, box); });
+        const qint64 rise = peakRiseOf([&, &data = data, &box = box] { image = decodePicture(data, box); });
         EXPECT_FALSE(image.isNull()) << form;
         EXPECT_LE(rise, *reckoned + copied)
             << form << ": " << rise / mebibyte << " MiB against " << (*reckoned + copied) / mebibyte << " MiB reckoned";
@@ -416,7 +416,7 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesAJpegThanItsBudget)
     constexpr double mebibyte = 1 << 20;
     for (const auto& [form, data, isShown] : cases) {
         QImage image;
-        const qint64 rise = peakRiseOf([&] { image = decodedForAvatar(data); });
+        const qint64 rise = peakRiseOf([&, &data = data] { image = decodedForAvatar(data); });
         EXPECT_EQ(image.isNull(), !isShown) << form;
         EXPECT_LE(rise, maximumDecodingBytes) << form << ": " << rise / mebibyte << " MiB";
     }
