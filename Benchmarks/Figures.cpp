@@ -259,17 +259,27 @@ void measureBusyPictures(Stage& stage)
     const std::string slowGif = test::pictures::gif({16, 16}, {16, 16}, 1, qint64(16384) * 16384).toStdString();
     const std::string slow =
         test::pictures::encoded(test::pictures::noise({2048, 2048}), "jpeg", true, 100).toStdString();
-    const auto calls = [&](const std::string& picture, int count) {
+    // A PNG of one dot with a text of 5.7 MB, which the framing drops: its download holds a connection for long, and
+    // its decoding is short. Served at loopback speed, and a quarter of a second late as a slow server sends it, so
+    // that the downloads overlap several calls.
+    const std::string large =
+        test::pictures::withChunksAfterHeader(test::pictures::encoded(test::pictures::plain({1, 1})),
+                                              test::pictures::pngChunk("tEXt", QByteArray(5'700'000, 't')))
+            .toStdString();
+    const auto calls = [&](const std::string& picture, int count, std::chrono::milliseconds delay = {}) {
         stage.serveOwnPictures();
-        stage.servePictures("-busy.png", picture);
+        stage.servePictures("-busy.png", picture, delay);
         return stage.runHost("busy-calls", {QString::number(count)});
     };
     // Within 20 ms of the time in quiet, or 100 ms for a screen, given to a tenth of a millisecond.
     const auto within = [](double quiet, double margin) { return std::round((quiet + margin) * 10) / 10; };
     // Small logos cost their downloads alone.
-    for (const auto& [work, run] : {std::pair{QString("API call while 5 slow GIFs decode: longest"), calls(slowGif, 5)},
-                                    {"  while 500 logos of 2,048 px decode", calls(redSquare(2048), 500)},
-                                    {"  while 500 logos of 96 px come", calls(redSquare(96), 500)}}) {
+    for (const auto& [work, run] :
+         {std::pair{QString("API call while 5 slow GIFs decode: longest"), calls(slowGif, 5)},
+          {"  while 500 logos of 2,048 px decode", calls(redSquare(2048), 500)},
+          {"  while 500 logos of 96 px come", calls(redSquare(96), 500)},
+          {"  while 5 pictures of 5.7 MB come", calls(large, 5)},
+          {"  while 5 pictures of 5.7 MB come late", calls(large, 5, std::chrono::milliseconds(250))}}) {
         printLimit(work, run["longest"], within(run["quiet"], 20), "ms",
                    amount(run["quiet"], "ms")
                        + QString(" quiet; %1 shown in %2 s").arg(run["shown"]).arg(run["seconds"], 0, 'f', 1));

@@ -202,14 +202,17 @@ QJsonObject raceMediatorAndBareQt(const Config& config)
 QJsonObject callWhileDecoding(const Config& config)
 {
     const auto login = LoginMediatorFactory::makeMediator(config, ServerTimeProviderFactory::makeProvider(config), {});
-    // A few milliseconds apart, so that the sandbox's processes grow alike whatever the pictures take.
     const auto call = [&] {
-        QTest::qWait(5);
         return durationOf([&] { awaited(login->startLogin({LoginType::Identifier{Origin::wallet}})); });
     };
+    // A few milliseconds apart, so that the sandbox's processes grow alike whatever the pictures take.
+    const auto pause = [] { QTest::qWait(5); };
     call(); // Measures the service's time, and opens the connection.
     std::vector<double> quiet(50);
-    std::ranges::generate(quiet, call);
+    std::ranges::generate(quiet, [&] {
+        pause();
+        return call();
+    });
 
     const int count = Probe::arguments().value(2).toInt();
     const auto service = ImageDownloadServiceFactory::makeService(config);
@@ -224,12 +227,10 @@ QJsonObject callWhileDecoding(const Config& config)
                 --*pending;
             });
     }
+    // Every call that starts before the last picture is done counts, the one that it holds up most of all.
     std::vector<double> busy;
-    while (*pending > 0) {
-        const double time = call();
-        if (*pending > 0)
-            busy.push_back(time);
-    }
+    for (pause(); *pending > 0; pause())
+        busy.push_back(call());
     require(!busy.empty(), "the pictures had been decoded before the first call was answered");
     return {{"quiet", median(quiet)},
             {"longest", std::ranges::max(busy)},

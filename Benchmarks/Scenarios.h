@@ -14,7 +14,8 @@ QJsonObject signInThroughMediator(const Config& config);
 QJsonObject raceMediatorAndBareQt(const Config& config);
 
 /// Sign-ins started one after another, first in quiet and then while the pictures that the measuring program serves as
-/// "0-busy.png", "1-busy.png" and so on are decoded, as many as the second argument says.
+/// "0-busy.png", "1-busy.png" and so on come and are decoded, as many as the second argument says. Each call that
+/// starts before the last of them is done counts.
 QJsonObject callWhileDecoding(const Config& config);
 
 /// Reading one answer of a sign-in, and signing one client token, in microseconds.

@@ -59,11 +59,12 @@ void Stage::answerFirstRequest(const std::string& processKeys)
     m_sandbox.script({.pathSuffix = "/login", .answer = sandbox::Answer{200, body}});
 }
 
-void Stage::servePictures(const std::string& suffix, const std::string& picture)
+void Stage::servePictures(const std::string& suffix, const std::string& picture, std::chrono::milliseconds delay)
 {
     m_sandbox.script({.pathSuffix = suffix,
                       .times = std::numeric_limits<int>::max(),
-                      .answer = sandbox::Answer{200, picture, {{"Content-Type", "image/png"}}}});
+                      .answer = sandbox::Answer{200, picture, {{"Content-Type", "image/png"}}},
+                      .delay = delay});
 }
 
 /// Keeps the library's own requests for the baselines to send.

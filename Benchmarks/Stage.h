@@ -34,8 +34,9 @@ public:
     {
         servePictures("/images/" + name, picture);
     }
-    /// The same for every picture whose address ends in `suffix`.
-    void servePictures(const std::string& suffix, const std::string& picture);
+    /// The same for every picture whose address ends in `suffix`, each after `delay`, as a slow server sends it.
+    void servePictures(const std::string& suffix, const std::string& picture,
+                       std::chrono::milliseconds delay = std::chrono::milliseconds(0));
     /// Drops the pictures served so far.
     void serveOwnPictures() { m_sandbox.clearScripts(); }
     /// Where the sandbox serves, as "127.0.0.1:port".

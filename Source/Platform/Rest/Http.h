@@ -38,6 +38,9 @@ struct HttpRequest {
     AuthenticationChallengeHandler challengeHandler;
     /// Decompressed. An answer that announces or brings more fails as soon as it does, and the rest is not read.
     qint64 maximumBodySize = defaultMaximumBodySize;
+    /// Whether it fetches something that may take long to come, such as a picture, rather than calling the service: no
+    /// call waits for a connection that carries one.
+    bool isDownload = false;
 };
 
 /// A whole answer, of any status.

@@ -18,7 +18,13 @@ namespace {
 
 constexpr int maximumConnectionsPerServer = 6;
 
-/// A new connection costs about this much over a real network, so a request waits as long for a busy one first.
+/// Downloads leave a server's last connection to calls, so that a call finds one however many pictures come.
+constexpr int maximumDownloadConnectionsPerServer = maximumConnectionsPerServer - 1;
+
+/// A new connection costs about this much over a real network, so a request waits as long for a busy one first: a
+/// download for any, and a call only for one that carries another call. A download may hold its connection for
+/// seconds, and a call that waited for it would wait behind all of it; so a call that finds only downloads busy opens
+/// another connection at once, which the downloads then leave to calls.
 constexpr std::chrono::milliseconds patienceWithBusyConnection{100};
 
 /// Gives each request a connection of its own server and handler, or has it wait for one. Lives on the network thread.
@@ -53,7 +59,8 @@ private:
         Promise<HttpResponse> outcome;
         QTimer deadline;
         QTimer patience;
-        /// Waits for a busy connection of its server rather than opening another, until `patience` runs out.
+        /// Waits for a busy connection of its server rather than opening another, until `patience` runs out: see
+        /// `patienceWithBusyConnection`.
         bool isPatient = false;
         Connection* connection = nullptr;
     };
@@ -73,21 +80,38 @@ private:
         }
     }
 
+    /// An idle connection of the request's server, or a new one; null while the request waits. A download leaves to
+    /// calls the last idle connection that carried a call, unless the server has no other: a picture between the calls
+    /// of a sign-in costs no handshake, and a call beside pictures finds its connection free.
     Connection* freeConnectionFor(const HttpRequest& request, bool isPatient)
     {
-        int busy = 0;
+        int calls = 0;
+        int downloads = 0;
+        for (const Exchange& other : m_exchanges) {
+            if (other.connection && other.connection->serves(request))
+                ++(other.request.isDownload ? downloads : calls);
+        }
+        if (request.isDownload && downloads >= maximumDownloadConnectionsPerServer)
+            return nullptr;
+        int connections = 0;
+        Connection* leftToCalls = nullptr;
         for (QObject* child : children()) {
             auto* connection = static_cast<Connection*>(child);
             if (connection->isOrphaned())
                 connection->close();
             if (!connection->serves(request))
                 continue;
-            if (!connection->isBusy())
+            ++connections;
+            if (connection->isBusy())
+                continue;
+            if (!request.isDownload || connection->hasCarriedADownload() || leftToCalls)
                 return connection;
-            ++busy;
+            leftToCalls = connection;
         }
-        const int limit = isPatient ? 1 : maximumConnectionsPerServer;
-        return busy < limit ? new Connection(request, this) : nullptr;
+        if (leftToCalls && connections == 1)
+            return leftToCalls;
+        const bool waits = isPatient && (request.isDownload ? calls + downloads > 0 : calls > 0);
+        return !waits && connections < maximumConnectionsPerServer ? new Connection(request, this) : nullptr;
     }
 
     void finish(Exchanges::iterator exchange, const Result<HttpResponse>& result)

@@ -81,7 +81,8 @@ Promise<rest::HttpResponse> ImageDownloadOperation::get(const QUrl& url, QDeadli
     const Answer answer = rest::send({.url = url,
                                       .timeout = std::chrono::milliseconds(deadline.remainingTime()),
                                       .challengeHandler = challengeHandlerFor(url),
-                                      .maximumBodySize = maximumPictureSize});
+                                      .maximumBodySize = maximumPictureSize,
+                                      .isDownload = true});
     return answer.flatMap(
         [self = shared_from_this(), url, deadline, redirectsLeft](const rest::HttpResponse& response) {
             if (!isRedirect(response))

@@ -261,6 +261,65 @@ TEST_F(Transport, ACrowdSharesAFewConnectionsEachOfThemJudged)
     EXPECT_EQ(judge.questions().size(), 6U);
 }
 
+TEST_F(Transport, ACallNeverWaitsBehindADownload)
+{
+    int pictures = 0;
+    const auto download = [&](const AuthenticationChallengeHandler& handler) {
+        return rest::send({.url = "https://" + config.host + "/images/" + QString::number(pictures++) + "-slow.png",
+                           .challengeHandler = handler,
+                           .isDownload = true});
+    };
+    const auto hold = [&](int times) {
+        return sandbox.script({.pathSuffix = "-slow.png",
+                               .times = times,
+                               .answer = sandbox::Answer{200, "picture", {{"Content-Type", "image/png"}}},
+                               .hold = true});
+    };
+    const auto expectAllFine = [](const std::vector<Exchange>& exchanges) {
+        for (const Exchange& exchange : exchanges)
+            EXPECT_EQ(valueOf(exchange).status, 200);
+    };
+
+    // Downloads leave the last of a server's connections to calls.
+    const auto six = hold(6);
+    std::vector<Exchange> downloads;
+    for (int number = 0; number < 6; ++number)
+        downloads.push_back(download(config.authenticationChallengeHandler));
+    ASSERT_TRUE(waitUntil([&] { return requestCount("-slow.png") == 5; }));
+    const Exchange call = send();
+    ASSERT_TRUE(waitUntil([&] { return requestCount("/unix-time") == 1; }));
+    EXPECT_EQ(requestCount("-slow.png"), 5);
+    sandbox.release(six);
+    expectAllFine(downloads);
+    expectAllFine({call});
+    EXPECT_EQ(sandbox.connectionCount(), 6);
+
+    // Requests with a handler of their own have connections of their own, none of them open yet.
+    const Judge judge({accept});
+    const int earlier = sandbox.connectionCount();
+    const auto opened = [&] { return sandbox.connectionCount() - earlier; };
+    valueOf(send(judge.handler));
+    // A picture between calls takes the connection of the calls.
+    const auto first = hold(1);
+    const Exchange picture = download(judge.handler);
+    ASSERT_TRUE(waitUntil([&] { return sandbox.wasReached(first); }));
+    EXPECT_EQ(opened(), 1);
+    // A call that waited for the download's connection would take it as soon as the download ends, here at once.
+    const Exchange beside = send(judge.handler);
+    sandbox.release(first);
+    expectAllFine({picture, beside});
+    EXPECT_EQ(opened(), 2);
+    // The downloads that come next leave the call's connection to calls, and the next call opens none.
+    const auto two = hold(2);
+    const std::vector pair{download(judge.handler), download(judge.handler)};
+    ASSERT_TRUE(waitUntil([&] { return requestCount("-slow.png") == pictures; }));
+    const int before = opened();
+    valueOf(send(judge.handler));
+    EXPECT_EQ(opened(), before);
+    sandbox.release(two);
+    expectAllFine(pair);
+}
+
 TEST_F(Transport, AnAnswerOfAnyStatusArrivesWholeAndLeadsToNoFurtherRequest)
 {
     const sandbox::Headers elsewhere{{"Location", "https://" + sandbox.host() + "/elsewhere"}};
