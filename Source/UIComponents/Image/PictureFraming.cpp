@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace quorvex {
 namespace {
@@ -141,6 +142,10 @@ std::optional<FramedPicture> framedPng(const Bytes& in, const QByteArray& data)
             bitsPerChannel = in.byte(at + 16);
             colourType = in.byte(at + 17);
             isInterlaced = in.byte(at + 20) != 0;
+            // A side is at most 2^31 - 1 pixels.
+            constexpr qint64 longestSide = std::numeric_limits<qint32>::max();
+            if (width < 1 || height < 1 || width > longestSide || height > longestSide)
+                return {};
         }
         isClear |= type == "tRNS";
         const bool isCritical = (type[0] & 0x20) == 0;

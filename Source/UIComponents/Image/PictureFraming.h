@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 
+#include <limits>
 #include <optional>
 
 namespace quorvex {
@@ -31,8 +32,13 @@ struct PictureDecoding {
     qint64 heldBytes = 0;
 
     /// What it holds while it decodes `pixels` of it whole and scales them: the bitmap, the copy that it scales, what
-    /// it holds besides, and Qt's own.
-    [[nodiscard]] qint64 wholeBytes(qint64 pixels) const { return heldBytes + pixels * wholeEighths / 8 + qtOwnBytes; }
+    /// it holds besides, and Qt's own. A header may tell of more pixels than the count of bytes can hold, which is past
+    /// any limit.
+    [[nodiscard]] qint64 wholeBytes(qint64 pixels) const
+    {
+        constexpr qint64 most = std::numeric_limits<qint64>::max() / 256;
+        return pixels > most ? std::numeric_limits<qint64>::max() : heldBytes + pixels * wholeEighths / 8 + qtOwnBytes;
+    }
 };
 
 struct FramedPicture {
