@@ -285,9 +285,10 @@ QImage JpegReader::read(std::optional<QSize> scaled, qint64 budget)
     // resolution at a quarter, so as not to stretch it) needs all its coefficients.
     const auto isWhole = [&] {
         for (int component = 0; component < info.num_components; ++component) {
-            const int* const bits = info.coef_bits[component];
+            // The bit that each coefficient is known to, from the last; -1 for one not yet read.
+            const int* const knownTo = info.coef_bits[component];
             const int needed = info.comp_info[component].DCT_scaled_size == 1 ? 1 : DCTSIZE2;
-            if (std::any_of(bits, bits + needed, [](int bit) { return bit != 0; }))
+            if (std::any_of(knownTo, knownTo + needed, [](int bit) { return bit != 0; }))
                 return false;
         }
         return true;
@@ -296,8 +297,9 @@ QImage JpegReader::read(std::optional<QSize> scaled, qint64 budget)
     const bool isDecoded = state.attempt([&] {
         jpeg_start_decompress(&info);
         if (info.buffered_image) {
-            // A scan that refines coefficients to their last bit tells so as it starts, and is read whole.
-            for (int read = JPEG_REACHED_SOS; read != JPEG_REACHED_EOI;) {
+            // A scan that refines coefficients to their last bit tells so as it starts, and is read whole. The source
+            // never suspends: it gives bytes, or ends the decoding.
+            for (int read = JPEG_REACHED_SOS; read != JPEG_REACHED_EOI && read != JPEG_SUSPENDED;) {
                 read = jpeg_consume_input(&info);
                 State::checkDeadline(reinterpret_cast<j_common_ptr>(&info));
                 if (read == JPEG_SCAN_COMPLETED && isWhole())

@@ -344,6 +344,8 @@ TEST(PictureDecoder, RefusesWhatIsNoBitmap)
 
 TEST(PictureDecoder, HoldsNoMoreWhileItDecodesThanItReckons)
 {
+    if (!peakMeasuresTheCode)
+        GTEST_SKIP() << "Under AddressSanitizer the peak of memory measures the sanitizer";
     // One row for each way that Qt decodes, each large enough that its bitmaps are tens of MiB. Besides what Qt holds,
     // the framing may copy the file.
     const PictureBox avatar{{176, 176}};
@@ -397,6 +399,8 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesThanItReckons)
 
 TEST(PictureDecoder, HoldsNoMoreWhileItDecodesAJpegThanItsBudget)
 {
+    if (!peakMeasuresTheCode)
+        GTEST_SKIP() << "Under AddressSanitizer the peak of memory measures the sanitizer";
     // Shown or refused, each within the budget that the library of JPEG is given, which counts its own buffers.
     const struct {
         const char* form;
