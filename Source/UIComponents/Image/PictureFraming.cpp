@@ -172,7 +172,7 @@ std::optional<FramedPicture> framedPng(const Bytes& in, const QByteArray& data)
     if (decoding.scaling == PictureDecoding::Scaling::whole
         && decoding.wholeBytes(width * height) > maximumDecodingBytes)
         return {};
-    return FramedPicture{"png", kept, std::move(decoding)};
+    return FramedPicture{"png", kept, decoding};
 }
 
 /// A GIF as it is. Qt decodes its first frame onto its screen, whose size it tells, and of four bytes a pixel; if the
@@ -214,7 +214,7 @@ std::optional<FramedPicture> framedGif(const Bytes& in, const QByteArray& data)
         disposal == restoresPrevious ? 4 * std::max<qint64>(coveredWidth, 1) * std::max<qint64>(coveredHeight, 1) : 0;
     if (decoding.wholeBytes(screenWidth * screenHeight) > maximumDecodingBytes)
         return {};
-    return FramedPicture{"gif", data, std::move(decoding)};
+    return FramedPicture{"gif", data, decoding};
 }
 
 /// A BMP as it is. Qt decodes one of a bit a pixel into as many, one of 4 or 8 into a byte a pixel, and one of more
@@ -248,7 +248,7 @@ std::optional<FramedPicture> framedBmp(const Bytes& in, const QByteArray& data)
     decoding.bytesPerPixel = bitsPerPixel > 8 ? 4 : 1;
     if (width <= 0 || height == 0 || decoding.wholeBytes(width * std::abs(height)) > maximumDecodingBytes)
         return {};
-    return FramedPicture{"bmp", data, std::move(decoding)};
+    return FramedPicture{"bmp", data, decoding};
 }
 
 } // namespace
