@@ -64,7 +64,7 @@ private:
 /// What Qt holds at most while it decodes a picture of `size` to show it at `scaled`, if it is scaled, which it does as
 /// it reads if `scaledAsRead` is given: a bitmap decoded whole, the copy that it scales, and the bitmap scaled and a
 /// copy of it, to cut it; or the rows that it scales as it reads, and the bitmap of `scaledAsRead` and a copy of it, to
-/// cut it.
+/// cut it, at four bytes a pixel, as only a PNG of 8 bits a channel is scaled so.
 qint64 bytesHeld(const PictureDecoding& decoding, QSize size, std::optional<QSize> scaled,
                  std::optional<QSize> scaledAsRead)
 {
@@ -74,7 +74,7 @@ qint64 bytesHeld(const PictureDecoding& decoding, QSize size, std::optional<QSiz
     // Qt's rows of four bytes a pixel: the one read, a sum of those read and the one scaled; and the two of its
     // decoder.
     constexpr qint64 rowBytesPerPixel = 4 * 4 + 4 + 4 + 2 * 4;
-    return decoding.heldBytes + rowBytesPerPixel * size.width() + 2 * area(*scaledAsRead) * decoding.bytesPerPixel;
+    return decoding.heldBytes + rowBytesPerPixel * size.width() + 2 * 4 * area(*scaledAsRead);
 }
 
 /// The size at which a picture of `size` is shown in `bounds`, if that is smaller: a side is at least a pixel.

@@ -68,14 +68,11 @@ PictureDecoding pngDecoding(qint64 width, int bitsPerChannel, int colourType, bo
     PictureDecoding decoding;
     const bool isDeep = bitsPerChannel > 8;
     const bool hasAlpha = colourType == 4 || colourType == 6 || (isClear && colourType != 3);
-    if (colourType == 3 || (colourType == 0 && !hasAlpha)) {
-        decoding.bytesPerPixel = isDeep ? 2 : 1;
+    if (colourType == 3 || (colourType == 0 && !hasAlpha))
         decoding.wholeEighths = isDeep ? eighths::deepGrey : eighths::indexed;
-    } else {
-        decoding.bytesPerPixel = isDeep ? 8 : 4;
+    else
         decoding.wholeEighths = isDeep ? (hasAlpha ? eighths::deepAlpha : eighths::deepColour)
                                        : (hasAlpha ? eighths::alpha : eighths::colour);
-    }
     // Qt scales a picture of colour, or of grey with alpha, at 8 bits a channel as it reads its rows, unless they are
     // interlaced; it decodes any other whole, and then scales a copy of it. Its decoder keeps two rows.
     const bool isScaledAsRead =
@@ -245,7 +242,6 @@ std::optional<FramedPicture> framedBmp(const Bytes& in, const QByteArray& data)
     default:
         return {};
     }
-    decoding.bytesPerPixel = bitsPerPixel > 8 ? 4 : 1;
     if (width <= 0 || height == 0 || decoding.wholeBytes(width * std::abs(height)) > maximumDecodingBytes)
         return {};
     return FramedPicture{"bmp", data, decoding};

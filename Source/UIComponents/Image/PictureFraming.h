@@ -22,7 +22,6 @@ struct PictureDecoding {
     };
 
     Scaling scaling = Scaling::whole;
-    int bytesPerPixel = 4; ///< Of the bitmap that Qt decodes it into.
     /// What a bitmap that Qt decodes whole and scales costs, in eighths of a byte a pixel, as measured: the bitmap in
     /// the format that Qt decodes it into, and the copy that its smooth scaling makes of a format that it does not
     /// scale as it is (all but 32 bits a pixel, and 64 without alpha). A little above the measure, never below it.
