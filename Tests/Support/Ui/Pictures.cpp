@@ -31,6 +31,19 @@ void appendLittleEndian(QByteArray& out, quint32 value, int size)
         out += static_cast<char>((value >> (8 * i)) & 0xff);
 }
 
+/// The content of a PNG's header chunk.
+QByteArray pngHeader(QSize size, int bitDepth, int colourType, bool isInterlaced)
+{
+    QByteArray header;
+    appendBigEndian(header, size.width());
+    appendBigEndian(header, size.height());
+    header += static_cast<char>(bitDepth);
+    header += static_cast<char>(colourType);
+    header += QByteArray("\0\0", 2);
+    header += static_cast<char>(isInterlaced ? 1 : 0);
+    return header;
+}
+
 /// A zlib stream of `size` zero bytes. Each mebibyte past the first packs to the same bytes, so a large one is quick
 /// to make.
 QByteArray packedZeros(qsizetype size)
@@ -191,13 +204,7 @@ QByteArray packedChunk(const QByteArray& type, qsizetype size)
 
 QByteArray zeroPng(QSize size, int bitDepth, int colourType, bool isInterlaced)
 {
-    QByteArray header;
-    appendBigEndian(header, size.width());
-    appendBigEndian(header, size.height());
-    header += static_cast<char>(bitDepth);
-    header += static_cast<char>(colourType);
-    header += QByteArray("\0\0", 2);
-    header += static_cast<char>(isInterlaced ? 1 : 0);
+    const QByteArray header = pngHeader(size, bitDepth, colourType, isInterlaced);
     const int channels = colourType == 6 ? 4 : colourType == 2 ? 3 : colourType == 4 ? 2 : 1;
     const auto rowBytes = [&](qint64 width) { return width > 0 ? 1 + (width * channels * bitDepth + 7) / 8 : 0; };
     qint64 imageBytes = size.height() * rowBytes(size.width());
@@ -245,12 +252,9 @@ QByteArray pngOfOverlongImageData(qsizetype size)
 
 QByteArray clearPngOfFewRows(QSize size, qsizetype unpacked)
 {
-    QByteArray header;
-    appendBigEndian(header, size.width());
-    appendBigEndian(header, size.height());
-    header += QByteArray("\x08\x02\0\0\0", 5); // 8 bits of red, green and blue, not interlaced.
-    return QByteArray("\x89PNG\r\n\x1a\n") + pngChunk("IHDR", header) + pngChunk("tRNS", QByteArray(6, '\0'))
-           + pngChunk("IDAT", packedZeros(unpacked)) + pngChunk("IEND", {});
+    // 8 bits of red, green and blue, not interlaced.
+    return QByteArray("\x89PNG\r\n\x1a\n") + pngChunk("IHDR", pngHeader(size, 8, 2, false))
+           + pngChunk("tRNS", QByteArray(6, '\0')) + pngChunk("IDAT", packedZeros(unpacked)) + pngChunk("IEND", {});
 }
 
 QByteArray jpegWithExtraScans(QSize size, int extraScans, bool isGrey)
