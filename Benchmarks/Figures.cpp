@@ -302,7 +302,7 @@ void measureBusyPictures(Stage& stage)
 
 /// Pictures whose cost lies beyond what their bytes or their header tell, each decoded for an avatar's place: the
 /// median of three processes; and five at once of the 16-bit PNG, of the costliest of those that are shown (a palette's
-/// PNG, and an interlaced one), and of a phone's photo.
+/// PNG, and an interlaced one), of a phone's photo, and of the JPEG whose scan leaves out components.
 void measureCostlyPictures(Stage& stage)
 {
     for (const auto& [name, shown] : costlyPictures) {

@@ -6,6 +6,7 @@
 #include "Platform/System/ThreadTime.h"
 #include "Probe.h"
 #include "Scenarios.h"
+#include "Support/PeakMemory.h"
 #include "UIComponents/Image/PictureDecoder.h"
 
 #include <Quorvex/Ui/Profile.h>
@@ -14,8 +15,6 @@
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
-
-#include <malloc.h>
 
 #include <thread>
 
@@ -212,22 +211,22 @@ QJsonObject decodeCostlyPicture(const Config&)
 {
     const QByteArray picture = costlyPicture(Probe::arguments().value(2));
     const int count = Probe::arguments().value(3, "1").toInt();
-    malloc_trim(0); // So that what was freed while the picture was made is not counted as the decoding's.
-    const double before = resources()["mebibytes"].toDouble();
-    resetPeakMemory();
     std::vector<double> times(count);
     std::atomic<int> shown = 0;
-    std::vector<std::thread> threads;
-    for (int i = 0; i < count; ++i) {
-        threads.emplace_back([&, i] {
-            const ThreadTime startedAt = threadTime();
-            shown += decodePicture(picture, {{176, 176}}).isNull() ? 0 : 1;
-            times[i] = (threadTime() - startedAt).count();
-        });
-    }
-    for (std::thread& thread : threads)
-        thread.join();
-    return {{"addedToPeak", resources()["peakMebibytes"].toDouble() - before},
+    // What was freed while the picture was made is not counted as the decoding's.
+    const qint64 added = test::peakRiseOf([&] {
+        std::vector<std::thread> threads;
+        for (int i = 0; i < count; ++i) {
+            threads.emplace_back([&, i] {
+                const ThreadTime startedAt = threadTime();
+                shown += decodePicture(picture, {{176, 176}}).isNull() ? 0 : 1;
+                times[i] = (threadTime() - startedAt).count();
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+    });
+    return {{"addedToPeak", double(added) / (1 << 20)},
             {"threadTime", *std::ranges::max_element(times)},
             {"shown", shown.load()},
             {"bytes", picture.size()},

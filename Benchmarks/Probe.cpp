@@ -136,12 +136,6 @@ QJsonObject resources()
         {"children", qint64(std::ranges::count_if(QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs), isChild))}};
 }
 
-void resetPeakMemory()
-{
-    QFile file("/proc/self/clear_refs");
-    require(file.open(QIODevice::WriteOnly) && file.write("5") == 1, "the peak of resident memory cannot be reset");
-}
-
 int report(const std::function<QJsonObject()>& scenario)
 {
     try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common.h"
+#include "Support/PeakMemory.h"
 
 #include <QApplication>
 #include <QJsonObject>
@@ -53,7 +54,7 @@ private:
 /// What this process holds now: "mebibytes", "threads" (without those of Qt's global pool), "sockets" and "children";
 /// and "peakMebibytes", the most that it has held since it began or since `resetPeakMemory`.
 [[nodiscard]] QJsonObject resources();
-void resetPeakMemory();
+using test::resetPeakMemory;
 
 /// Prints what `scenario` finds for the measuring program, and gives the exit code.
 int report(const std::function<QJsonObject()>& scenario);

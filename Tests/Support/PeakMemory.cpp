@@ -24,14 +24,18 @@ qint64 statusBytes(const QByteArray& field)
 
 } // namespace
 
+void resetPeakMemory()
+{
+    QFile clear("/proc/self/clear_refs");
+    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+        throw std::runtime_error("the peak of resident memory cannot be reset");
+}
+
 qint64 peakRiseOf(const std::function<void()>& work)
 {
     malloc_trim(0);
     const qint64 before = statusBytes("VmRSS");
-    QFile clear("/proc/self/clear_refs");
-    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
-        throw std::runtime_error("the peak of resident memory cannot be reset");
-    clear.close();
+    resetPeakMemory();
     work();
     return statusBytes("VmHWM") - before;
 }

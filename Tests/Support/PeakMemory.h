@@ -19,9 +19,12 @@ inline constexpr bool isUnderAddressSanitizer = false;
 /// padding, and keeps what is freed for a while.
 inline constexpr bool peakMeasuresTheCode = !isUnderAddressSanitizer;
 
+/// Sets the peak of resident memory back to what is resident now. Throws if the kernel does not let it.
+void resetPeakMemory();
+
 /// By how many bytes the peak of resident memory rose above what was resident before `work` ran, with what had been
-/// freed handed back to the system first. Throws if the kernel lets the peak not be reset. Counts every thread's
-/// memory, so nothing else should run meanwhile.
+/// freed handed back to the system first. Throws if the peak cannot be reset. Counts every thread's memory, so nothing
+/// else should run meanwhile.
 [[nodiscard]] qint64 peakRiseOf(const std::function<void()>& work);
 
 } // namespace quorvex::test
