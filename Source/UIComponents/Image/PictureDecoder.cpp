@@ -125,15 +125,14 @@ public:
         // Its format is chosen, so that no other decoder installed in the system is tried on it.
         m_reader.emplace(&*m_device, m_framed->format);
         m_reader->setAutoDetectImageFormat(false);
-        // From the header alone. A bitmap stored from its top row down tells a height below zero.
+        // Whether Qt reads its header, from that alone. A bitmap stored from its top row down tells a height below
+        // zero.
         const QSize header = m_reader->size();
-        if (header.height() == std::numeric_limits<int>::min())
-            return;
-        const QSize stored(header.width(), std::abs(header.height()));
-        if (stored.isEmpty())
+        if (header.width() <= 0 || header.height() == 0 || header.height() == std::numeric_limits<int>::min())
             return;
         // A PNG of colour at 8 bits that is not interlaced is scaled as it is decoded, and holds little more than what
         // it comes to; others are decoded whole, and then scaled.
+        const QSize stored = m_framed->size;
         m_scaled = smallerToShow(stored, box.pixels, box.fit);
         const std::optional<QSize> scaledAsRead =
             m_framed->decoding.scaling == PictureDecoding::Scaling::whole ? std::nullopt : m_scaled;
@@ -183,7 +182,7 @@ QImage decodePicture(QByteArray data, const PictureBox& box)
     if (!picture.bytes() || *picture.bytes() > maximumDecodingBytes)
         return {};
     QImage image = picture.read();
-    // A GIF's header tells the size of its screen, which its first frame may not cover.
+    // Should Qt's bitmap be larger than the framing tells, it is scaled again, never shown larger than its place.
     if (const auto again = smallerToShow(image.size(), box.pixels, box.fit); again && !image.isNull())
         image = image.scaled(*again, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return cutToBox(image, box);

@@ -169,12 +169,12 @@ std::optional<FramedPicture> framedPng(const Bytes& in, const QByteArray& data)
     if (decoding.scaling == PictureDecoding::Scaling::whole
         && decoding.wholeBytes(width * height) > maximumDecodingBytes)
         return {};
-    return FramedPicture{"png", kept, decoding};
+    return FramedPicture{"png", kept, decoding, QSize(int(width), int(height))};
 }
 
-/// A GIF as it is. Qt decodes its first frame onto its screen, whose size it tells, and of four bytes a pixel; if the
-/// frame is to be disposed of by restoring what lay under it, Qt first copies what it covers of the screen. A frame far
-/// larger than the screen costs no more memory, since it is cut to the screen as it is decoded, only time.
+/// A GIF as it is. Qt decodes its first frame onto its screen, of four bytes a pixel, whatever size its reader tells;
+/// if the frame is to be disposed of by restoring what lay under it, Qt first copies what it covers of the screen. A
+/// frame far larger than the screen costs no more memory, since it is cut to the screen as it is decoded, only time.
 std::optional<FramedPicture> framedGif(const Bytes& in, const QByteArray& data)
 {
     const int flags = in.byte(10);
@@ -211,7 +211,7 @@ std::optional<FramedPicture> framedGif(const Bytes& in, const QByteArray& data)
         disposal == restoresPrevious ? 4 * std::max<qint64>(coveredWidth, 1) * std::max<qint64>(coveredHeight, 1) : 0;
     if (decoding.wholeBytes(screenWidth * screenHeight) > maximumDecodingBytes)
         return {};
-    return FramedPicture{"gif", data, decoding};
+    return FramedPicture{"gif", data, decoding, QSize(int(screenWidth), int(screenHeight))};
 }
 
 /// A BMP as it is. Qt decodes one of a bit a pixel into as many, one of 4 or 8 into a byte a pixel, and one of more
@@ -244,7 +244,7 @@ std::optional<FramedPicture> framedBmp(const Bytes& in, const QByteArray& data)
     }
     if (width <= 0 || height == 0 || decoding.wholeBytes(width * std::abs(height)) > maximumDecodingBytes)
         return {};
-    return FramedPicture{"bmp", data, decoding};
+    return FramedPicture{"bmp", data, decoding, QSize(int(width), int(std::abs(height)))};
 }
 
 } // namespace

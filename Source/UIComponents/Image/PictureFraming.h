@@ -4,6 +4,7 @@
 // only (a PNG's chunks, a GIF's blocks) and never into its pixels, which Qt's decoders alone read.
 
 #include <QByteArray>
+#include <QSize>
 
 #include <limits>
 #include <optional>
@@ -47,6 +48,9 @@ struct FramedPicture {
     /// `maximumImageChunk` bytes.
     QByteArray data;
     PictureDecoding decoding;
+    /// Of the bitmap that Qt decodes it into: a GIF's screen, which its reader does not tell, where it tells the size
+    /// of the first frame within it.
+    QSize size;
 };
 
 /// The most bytes of a PNG's image data that its decoder is given in one read, which it then unpacks whole before it

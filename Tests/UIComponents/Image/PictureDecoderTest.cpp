@@ -371,6 +371,7 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesThanItReckons)
         {"GIF, its frame cleared", gif({3000, 2000}, {3000, 2000}, 2, 0, GifDisposal::background), avatar},
         {"GIF, what its frame covers restored", gif({2400, 2000}, {2400, 2000}, 2, 0, GifDisposal::previous), avatar},
         {"GIF with a clear colour", gif({2000, 2000}, {2000, 2000}, 1, 0, GifDisposal::none, true), avatar},
+        {"GIF, a small first frame on its screen", gif({2800, 2800}, {16, 16}), avatar},
         {"BMP of 1 bit", bmp({2800, 2800}, 1), avatar},
         {"BMP of 4 bits", bmp({2400, 2400}, 4), avatar},
         {"BMP of 8 bits", bmp({2400, 2400}, 8), avatar},
