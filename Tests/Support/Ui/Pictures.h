@@ -96,7 +96,7 @@ enum class GifDisposal {
 /// frame is disposed of as `disposal` says, and its fourth colour is clear if `isClear`.
 [[nodiscard]] QByteArray gif(QSize screen, QSize frame, int frames = 1, qint64 codedPixels = 0,
                              GifDisposal disposal = GifDisposal::none, bool isClear = false);
-/// A BMP of `size` at `bitsPerPixel` (1, 4, 8, 24, or 32 with an alpha channel), every pixel of its first colour,
+/// A BMP of `size` at `bitsPerPixel` (1, 4, 8, 16, 24, or 32 with an alpha channel), every pixel of its first colour,
 /// stored from the top row down if `isTopDown`: written by hand, since Qt's writer knows neither 4 nor 32 bits.
 [[nodiscard]] QByteArray bmp(QSize size, int bitsPerPixel, bool isTopDown = false);
 

@@ -376,6 +376,7 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesThanItReckons)
         {"BMP of 4 bits", bmp({2400, 2400}, 4), avatar},
         {"BMP of 8 bits", bmp({2400, 2400}, 8), avatar},
         {"BMP of 8 bits from the top down", bmp({2400, 2400}, 8, true), avatar},
+        {"BMP of 16 bits", bmp({2000, 2000}, 16), avatar},
         {"BMP of 24 bits", bmp({1600, 1600}, 24), avatar},
         {"BMP of 32 bits with alpha", bmp({1400, 1400}, 32), avatar},
         {"BMP of 32 bits from the top down", bmp({1400, 1400}, 32, true), avatar},
