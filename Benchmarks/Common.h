@@ -71,6 +71,11 @@ inline constexpr CostlyPicture costlyPictures[] = {
     {"jpeg-empty-scan", "Grey JPEG 46000 x 46000, a scan of no bytes"},
     {"jpeg-grey-46000", "  its blocks coded"},
     {"jpeg-repeated-scans", "Grey JPEG 4096 x 4096, 1,980 scans of AC"},
+    {"jpeg-exif-nested-300", "JPEG 640 x 480, Exif of 300 IFDs nested"},
+    {"jpeg-exif-nested", "  1,816 nested, filling the segment"},
+    {"jpeg-no-end", "JPEG 1600 x 1200 without its end marker"},
+    {"jpeg-cmyk-21200", "CMYK JPEG 21200 x 21200, blank"},
+    {"jpeg-photo-progressive-16mp", "Photo, progressive JPEG 4608 x 3456"},
 };
 
 /// The phone that so many accounts share.

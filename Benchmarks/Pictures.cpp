@@ -199,6 +199,26 @@ QByteArray costlyPicture(const QString& name)
          [&] {
              return jpegOfRepeatedScans({4096, 4096}, 1980);
          }},
+        {"jpeg-exif-nested-300",
+         [&] {
+             return encoded(photo({640, 480}), "jpeg").insert(2, nestedExifSegment(300));
+         }},
+        {"jpeg-exif-nested",
+         [&] {
+             return encoded(photo({640, 480}), "jpeg").insert(2, nestedExifSegment(1816));
+         }},
+        {"jpeg-no-end",
+         [&] {
+             return encoded(photo({1600, 1200}), "jpeg", false, 90).chopped(2);
+         }},
+        {"jpeg-cmyk-21200",
+         [&] {
+             return blankJpeg({21200, 21200}, {.isCmyk = true});
+         }},
+        {"jpeg-photo-progressive-16mp",
+         [&] {
+             return encoded(photo({4608, 3456}), "jpeg", true, 90);
+         }},
     };
     const auto found = pictures.find(name);
     require(found != pictures.end(), "no costly picture is called " + name);

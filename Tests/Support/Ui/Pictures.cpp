@@ -308,16 +308,27 @@ QByteArray jpeg(const QImage& picture, const JpegForm& form)
         jpeg_simple_progression(&info);
     info.arith_code = form.isCodedArithmetically ? TRUE : FALSE;
     info.restart_interval = static_cast<unsigned int>(form.restartInterval);
+    std::vector<jpeg_scan_info> scans;
+    for (int i = 0; form.hasScanPerComponent && i < info.num_components; ++i)
+        scans.push_back({.comps_in_scan = 1, .component_index = {i}, .Ss = 0, .Se = DCTSIZE2 - 1, .Ah = 0, .Al = 0});
+    if (!scans.empty()) {
+        info.scan_info = scans.data();
+        info.num_scans = static_cast<int>(scans.size());
+    }
     jpeg_start_compress(&info, TRUE);
     std::vector<JSAMPLE> row(static_cast<size_t>(size.width()) * 4);
     while (info.next_scanline < info.image_height) {
         const uchar* line = rgb.constScanLine(static_cast<int>(info.next_scanline));
         for (int x = 0; x < size.width(); ++x) {
             const uchar* pixel = line + 3 * x;
-            // Inks stored inverted, each the colour that it leaves, under no black.
-            const int values[] = {qGray(pixel[0], pixel[1], pixel[2]), pixel[0], pixel[1], pixel[2], 255};
-            const auto* value = form.isGrey ? values : values + 1;
-            std::copy_n(value, info.input_components, row.begin() + x * info.input_components);
+            // CMYK stored inverted: a reader multiplies each of cyan, magenta and yellow by black.
+            const int black = std::max({pixel[0], pixel[1], pixel[2], uchar(1)});
+            const auto share = [&](uchar channel) { return std::min(255, (channel * 255 + black / 2) / black); };
+            const int values[] = {qGray(pixel[0], pixel[1], pixel[2])};
+            const int cmyk[] = {share(pixel[0]), share(pixel[1]), share(pixel[2]), black};
+            const int* const value = form.isGrey ? values : form.isCmyk ? cmyk : nullptr;
+            for (int i = 0; i < info.input_components; ++i)
+                row[x * info.input_components + i] = static_cast<JSAMPLE>(value ? value[i] : pixel[i]);
         }
         JSAMPROW rows[] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);
@@ -341,20 +352,81 @@ QByteArray blankJpeg(QSize size, BlankJpeg form)
     const auto segment = [&](int marker, const QByteArray& content) {
         return bytes({0xff, marker}) + bigEndian(static_cast<int>(content.size()) + 2) + content;
     };
-    const int components = form.isGrey ? 1 : 3;
+    const int components = form.isGrey ? 1 : form.isCmyk ? 4 : 3;
     QByteArray frame = bytes({8}) + bigEndian(size.height()) + bigEndian(size.width()) + bytes({components});
     for (int i = 0; i < components; ++i)
-        frame += bytes({i + 1, i == 0 ? 0x11 : 0x44, 0});
+        frame += bytes({i + 1, i == 0 || form.isCmyk ? 0x11 : 0x44, 0});
     // A table of one code, "0", for a difference of no size, and another for the end of a block.
     const QByteArray oneCode = bytes({1}) + QByteArray(15, 0) + bytes({0});
     const QByteArray tables = bytes({0x00}) + oneCode + bytes({0x10}) + oneCode;
     // Each component sampled at a quarter of the largest has a quarter of its blocks across and down.
-    const int quarter = form.isGrey ? 1 : 4;
+    const int quarter = form.isGrey || form.isCmyk ? 1 : 4;
+    const int scanned = form.isCmyk ? 4 : 1;
     const auto blocks = [&](int side) { return (qint64(side) + 8 * quarter - 1) / (8 * quarter); };
-    const qint64 coded = form.isCoded ? (blocks(size.width()) * blocks(size.height()) * 2 + 7) / 8 : 0;
+    const qint64 coded = form.isCoded ? (blocks(size.width()) * blocks(size.height()) * scanned * 2 + 7) / 8 : 0;
+    QByteArray scan = bytes({scanned});
+    for (int i = 0; i < scanned; ++i)
+        scan += bytes({i + 1, 0});
     return bytes({0xff, 0xd8}) + segment(0xdb, bytes({0}) + QByteArray(64, 1)) + segment(0xc0, frame)
-           + segment(0xc4, tables) + segment(0xda, bytes({1, 1, 0, 0, 63, 0})) + QByteArray(coded, 0)
+           + segment(0xc4, tables) + segment(0xda, scan + bytes({0, 63, 0})) + QByteArray(coded, 0)
            + bytes({0xff, 0xd9});
+}
+
+QByteArray withLastScanCut(const QByteArray& jpeg)
+{
+    const qsizetype scan = jpeg.lastIndexOf("\xff\xda");
+    const qsizetype length = qFromBigEndian<quint16>(jpeg.constData() + scan + 2);
+    return jpeg.left(scan + 2 + length) + "\xff\xd9";
+}
+
+QByteArray exifSegment(const std::vector<ExifEntry>& entries, bool isBigEndian,
+                       const std::vector<ExifEntry>& thumbnailEntries)
+{
+    const auto number = [&](QByteArray& out, quint32 value, int size) {
+        if (!isBigEndian)
+            return appendLittleEndian(out, value, size);
+        for (int i = size - 1; i >= 0; --i)
+            out += static_cast<char>((value >> (8 * i)) & 0xff);
+    };
+    QByteArray tiff = isBigEndian ? QByteArray("MM\0\x2a", 4) : QByteArray("II\x2a\0", 4);
+    number(tiff, 8, 4);
+    const auto ifd = [&](const std::vector<ExifEntry>& ifdEntries, quint32 next) {
+        number(tiff, static_cast<quint32>(ifdEntries.size()), 2);
+        for (const ExifEntry& entry : ifdEntries) {
+            number(tiff, entry.tag, 2);
+            number(tiff, entry.type, 2);
+            number(tiff, entry.count, 4);
+            number(tiff, entry.value, entry.type == 3 ? 2 : 4);
+            if (entry.type == 3)
+                number(tiff, 0, 2);
+        }
+        number(tiff, next, 4);
+    };
+    const auto thumbnailAt = static_cast<quint32>(8 + 2 + 12 * entries.size() + 4);
+    ifd(entries, thumbnailEntries.empty() ? 0 : thumbnailAt);
+    if (!thumbnailEntries.empty())
+        ifd(thumbnailEntries, 0);
+    const QByteArray content = QByteArray("Exif\0\0", 6) + tiff;
+    return QByteArray("\xff\xe1") + static_cast<char>((content.size() + 2) >> 8)
+           + static_cast<char>((content.size() + 2) & 0xff) + content;
+}
+
+QByteArray nestedExifSegment(int count)
+{
+    const auto ifdBytes = static_cast<quint32>(2 + 12 * count + 4);
+    const quint32 exifIfd = 8 + ifdBytes;
+    const quint32 interopIfd = exifIfd + ifdBytes;
+    const std::vector<ExifEntry> toExif(count, {.tag = 0x8769, .type = 4, .value = exifIfd});
+    const std::vector<ExifEntry> toInterop(count, {.tag = 0xa005, .type = 4, .value = interopIfd});
+    const std::vector<ExifEntry> empty(count, {.tag = 0, .type = 0, .count = 0, .value = 0});
+    // Each IFD as IFD0 of a segment of its own, laid one after another.
+    QByteArray segment = exifSegment(toExif);
+    for (const auto* entries : {&toInterop, &empty})
+        segment += exifSegment(*entries).mid(4 + 6 + 8);
+    const qsizetype length = segment.size() - 2;
+    segment[2] = static_cast<char>(length >> 8);
+    segment[3] = static_cast<char>(length & 0xff);
+    return segment;
 }
 
 QImage photo(QSize size)

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <vector>
+
 namespace quorvex::test::pictures {
 
 /// `picture` as a file of `format`, by Qt's writer; a JPEG in several scans if `isProgressive`, and of `quality` if one
@@ -56,9 +58,11 @@ struct JpegForm {
     bool keepsEveryColour = false;
     bool isCodedArithmetically = false; ///< In place of Huffman's codes.
     bool isGrey = false;                ///< Of one component.
-    bool isCmyk =
-        false; ///< Of the four inks of print, stored inverted as programs store them, with its colours as inks.
-    int restartInterval = 0; ///< The units between its restart markers, if it has them.
+    /// CMYK, stored inverted as programs store it: its black the darkness of each pixel, and its cyan, magenta and
+    /// yellow what is left of its colour.
+    bool isCmyk = false;
+    int restartInterval = 0;          ///< The units between its restart markers, if it has them.
+    bool hasScanPerComponent = false; ///< Baseline in three scans, one for each component, rather than one.
 };
 /// `picture` as a JPEG of `form`.
 [[nodiscard]] QByteArray jpeg(const QImage& picture, const JpegForm& form);
@@ -67,11 +71,31 @@ struct JpegForm {
 struct BlankJpeg {
     bool isGrey = false; ///< One component; or three sampled 1 by 1, 4 by 4 and 4 by 4, so the first has the fewest.
     bool isCoded = true; ///< Its scan holds its blocks; or no bytes at all, which its decoder would make up.
+    bool isCmyk = false; ///< Four components, each sampled 1 by 1, all of them in its one scan.
 };
 /// A baseline JPEG of `size` whose one scan is of its first component, every block of it blank, and coded in tables
 /// of one code each: two bits a block. Of three components, its decoder keeps the coefficients of all three for scans
-/// to come.
+/// to come. Of CMYK, its scan holds all four.
 [[nodiscard]] QByteArray blankJpeg(QSize size, BlankJpeg form = {});
+
+/// `jpeg` with the coded bytes of its last scan left out: its header, and then its end.
+[[nodiscard]] QByteArray withLastScanCut(const QByteArray& jpeg);
+
+/// An entry of an Exif IFD: its tag, its type (3 for SHORT, 4 for LONG), its count, and what its four bytes of value
+/// hold, as a SHORT in the first two of them or as a LONG.
+struct ExifEntry {
+    quint16 tag = 0x0112; ///< The orientation.
+    quint16 type = 3;
+    quint32 count = 1;
+    quint32 value = 1;
+};
+/// An APP1 segment of Exif, big-endian or little-endian, whose IFD0 holds `entries`; and an IFD1 of `thumbnailEntries`
+/// after it, if any.
+[[nodiscard]] QByteArray exifSegment(const std::vector<ExifEntry>& entries, bool isBigEndian = true,
+                                     const std::vector<ExifEntry>& thumbnailEntries = {});
+/// An APP1 segment of Exif whose IFD0 holds `count` pointers to one Exif IFD, which holds `count` pointers to one
+/// Interop IFD of `count` empty entries: 1,816 fill the segment.
+[[nodiscard]] QByteArray nestedExifSegment(int count);
 
 /// A picture of `size` such as a phone takes: soft shades with a fine grain over them, which a JPEG of quality 90 packs
 /// to about three bits a pixel.
