@@ -9,31 +9,63 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-// After the library's own header, which it needs.
+// After libjpeg's own header, which it needs.
 #include <jerror.h>
-#include <libexif/exif-data.h>
+
+// Only libjpeg-turbo's memory manager honours `max_memory_to_use`, from its release 2.1 on checked here.
+#if !defined(LIBJPEG_TURBO_VERSION_NUMBER) || LIBJPEG_TURBO_VERSION_NUMBER < 2001000
+#error "The JPEG reader needs libjpeg-turbo 2.1 or later, whose memory limit it relies on"
+#endif
 
 namespace quorvex {
 namespace {
 
-/// Each read of the picture's bytes gives the library at most this much, and reads the clock: so even the markers
-/// before a scan, which no progress is told for, are bounded by the deadline. The library reads it in well under a
-/// millisecond; what it costs beyond that, scans that go through every block in a few bytes, its progress tells.
+/// Each read of the picture's bytes gives libjpeg at most this much, and reads the clock: so even the markers before a
+/// scan, which no progress is told for, are bounded by the deadline. libjpeg reads it in well under a millisecond;
+/// what it costs beyond that, scans that go through every block in a few bytes, the clock's other reads bound.
 constexpr qsizetype piece = 64 * 1024;
 
-/// The orientation that an Exif segment's content (from "Exif\0\0" on) tells, or 1, upright.
-int orientationOf(const QByteArray& exif)
+/// What libjpeg is given once the picture's bytes end, as its own memory source gives it: an end marker. A scan whose
+/// blocks are not all there then ends in the warning that it hit a marker.
+constexpr JOCTET endMarker[] = {0xff, JPEG_EOI};
+/// libjpeg reads at most a segment's length past the end of the bytes; a reader that asks for more is refused.
+constexpr qsizetype mostBytesPastTheEnd = 64 * 1024;
+
+/// The orientation that the IFD0 of an Exif segment's content (from "Exif\0\0" on) tells, or 1, upright, as the web's
+/// decoders read it: each entry of IFD0 is looked at once, the first with the orientation's tag decides, and no other
+/// IFD is followed, so IFD1's orientation, which is its thumbnail's, is never read. Every offset and count is held to
+/// the segment. An orientation that is not one SHORT of 1 to 8 is upright, as for Qt's reader.
+int orientationOf(QByteArrayView exif)
 {
-    ExifData* data = exif_data_new_from_data(reinterpret_cast<const unsigned char*>(exif.constData()),
-                                             static_cast<unsigned int>(exif.size()));
-    if (!data)
+    // The TIFF header: its byte order, then 42, then where IFD0 lies. Every offset counts from the header's start.
+    const QByteArrayView tiff = exif.sliced(std::min<qsizetype>(6, exif.size()));
+    const bool isBigEndian = tiff.startsWith(QByteArrayView("MM\0\x2a", 4));
+    if (tiff.size() < 8 || (!isBigEndian && !tiff.startsWith(QByteArrayView("II\x2a\0", 4))))
         return 1;
-    int orientation = 1;
-    const ExifEntry* entry = exif_content_get_entry(data->ifd[EXIF_IFD_0], EXIF_TAG_ORIENTATION);
-    if (entry && entry->format == EXIF_FORMAT_SHORT && entry->components == 1 && entry->size >= 2)
-        orientation = exif_get_short(entry->data, exif_data_get_byte_order(data));
-    exif_data_unref(data);
-    return orientation;
+    const auto number = [&](qsizetype at, int size) {
+        quint32 value = 0;
+        for (int i = 0; i < size; ++i) {
+            const auto byte = static_cast<quint8>(tiff[at + (isBigEndian ? i : size - 1 - i)]);
+            value = value << 8 | byte;
+        }
+        return value;
+    };
+    constexpr quint16 orientationTag = 0x0112;
+    constexpr quint16 shortType = 3;
+    constexpr qsizetype entryBytes = 12;
+    const qsizetype ifd = number(4, 4);
+    if (ifd < 8 || ifd > tiff.size() - 2)
+        return 1;
+    const qsizetype count = number(ifd, 2);
+    for (qsizetype entry = ifd + 2; entry < ifd + 2 + count * entryBytes && entry + entryBytes <= tiff.size();
+         entry += entryBytes) {
+        if (number(entry, 2) != orientationTag)
+            continue;
+        const quint32 orientation = number(entry + 8, 2);
+        const bool isOneShort = number(entry + 2, 2) == shortType && number(entry + 4, 4) == 1;
+        return isOneShort && orientation >= 1 && orientation <= 8 ? static_cast<int>(orientation) : 1;
+    }
+    return 1;
 }
 
 } // namespace
@@ -68,24 +100,24 @@ static JpegTurn turnOfOrientation(int orientation)
     }
 }
 
-/// The library's state and the callbacks that it calls. The library leaves by `longjmp` on an error, so no function
-/// that it may leave so holds anything that a destructor would free: whatever lives across it is a member here.
+/// libjpeg's state and the callbacks that it calls. libjpeg leaves by `longjmp` on an error, out of `attempt`'s step
+/// and any callback below it: so nothing with a destructor lives in any of those functions, and whatever lives across
+/// them is a member here, or a local of a function that calls `attempt`.
 struct JpegReader::State {
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
     jpeg_source_mgr source{};
     jpeg_progress_mgr progress{};
-    std::jmp_buf exit{};
-    bool isCreated = false;
+    std::jmp_buf jumpOut{};
 
     const QByteArray& data;
-    qsizetype read = 0; ///< Of `data`, what has been given to the library.
+    qsizetype read = 0; ///< Of `data`, what has been given to libjpeg.
+    qsizetype bytesPastTheEnd = 0;
     ThreadTime deadline;
     bool hasFirstExif = false;
     QByteArray exif;
     QSize size;
     JpegTurn turn;
-    QImage bitmap;
 
     State(const QByteArray& data, ThreadTime deadline)
         : data(data)
@@ -96,25 +128,25 @@ struct JpegReader::State {
     static State& of(j_common_ptr info) { return *static_cast<State*>(info->client_data); }
     static State& of(j_decompress_ptr info) { return *static_cast<State*>(info->client_data); }
 
-    /// Runs `step`, which may call the library; false if the library left it on an error.
+    /// Runs `step`, which may call libjpeg; false if libjpeg left it on an error, or the deadline passed.
     template <class Step>
     bool attempt(Step step)
     {
-        if (setjmp(exit) != 0)
+        if (setjmp(jumpOut) != 0)
             return false;
         step();
         return true;
     }
 
-    /// Ends the decoding wherever it is: the library's error, or ours.
-    [[noreturn]] static void stop(j_common_ptr info) { std::longjmp(of(info).exit, 1); }
+    /// Ends the decoding wherever it is: libjpeg's error, or ours.
+    [[noreturn]] static void stop(j_common_ptr info) { std::longjmp(of(info).jumpOut, 1); }
 
-    /// A warning that the library has made up data in place of what the bytes lack: a scan that ends before its
-    /// blocks, or a restart that is lost. Any other warning, such as stray bytes between segments, it reads past.
+    /// A warning that libjpeg has made up data in place of what the bytes lack: a scan that ends before its blocks, or
+    /// a restart that is lost. Any other warning, such as stray bytes between segments, it reads past.
     static void warnOrStop(j_common_ptr info, int level)
     {
         const int code = info->err->msg_code;
-        if (level < 0 && (code == JWRN_HIT_MARKER || code == JWRN_MUST_RESYNC || code == JWRN_JPEG_EOF))
+        if (level < 0 && (code == JWRN_HIT_MARKER || code == JWRN_MUST_RESYNC))
             stop(info);
     }
 
@@ -127,9 +159,17 @@ struct JpegReader::State {
     static boolean fill(j_decompress_ptr info)
     {
         State& state = of(info);
-        checkDeadline(reinterpret_cast<j_common_ptr>(info));
-        if (state.read >= state.data.size())
-            stop(reinterpret_cast<j_common_ptr>(info)); // Its bytes end before the picture does.
+        const auto common = reinterpret_cast<j_common_ptr>(info);
+        checkDeadline(common);
+        if (state.read >= state.data.size()) {
+            // A picture whose last block is there needs nothing more: its end marker alone may be missing.
+            state.bytesPastTheEnd += qsizetype(std::size(endMarker));
+            if (state.bytesPastTheEnd > mostBytesPastTheEnd)
+                stop(common);
+            state.source.next_input_byte = endMarker;
+            state.source.bytes_in_buffer = std::size(endMarker);
+            return TRUE;
+        }
         const qsizetype size = std::min(piece, state.data.size() - state.read);
         state.source.next_input_byte = reinterpret_cast<const JOCTET*>(state.data.constData() + state.read);
         state.source.bytes_in_buffer = static_cast<size_t>(size);
@@ -190,6 +230,34 @@ struct JpegReader::State {
     }
 };
 
+namespace {
+
+/// What `read` holds at most besides libjpeg's own buffers, for a picture decoded to `decoded` and shown at `shown`:
+/// the bitmap decoded; and while it is scaled, that and the bitmap scaled, at once; and while that is turned a quarter,
+/// it and its copy turned, at four bytes a pixel. It is mirrored in place.
+qint64 bitmapBytes(QSize decoded, QSize shown, const JpegTurn& turn)
+{
+    const auto bytes = [](QSize size) { return qint64(size.width()) * size.height() * 4; };
+    const qint64 scaling = decoded == shown ? 0 : bytes(shown);
+    const qint64 turning = turn.isTurnedAQuarter ? 2 * bytes(shown) : 0;
+    return std::max(bytes(decoded) + scaling, turning);
+}
+
+/// Converts `count` rows of CMYK from `row` on, as libjpeg decodes them, to colour in place. Stored inverted, as the
+/// programs that write CMYK store it: each of cyan, magenta and yellow leaves so much of its colour, and black so much
+/// of all.
+void convertCmyk(uchar* row, qsizetype stride, int width, int count)
+{
+    for (int y = 0; y < count; ++y, row += stride) {
+        uchar* pixel = row;
+        auto* out = reinterpret_cast<QRgb*>(row);
+        for (int x = 0; x < width; ++x, pixel += 4)
+            out[x] = qRgb(pixel[3] * pixel[0] / 255, pixel[3] * pixel[1] / 255, pixel[3] * pixel[2] / 255);
+    }
+}
+
+} // namespace
+
 JpegReader::JpegReader(const QByteArray& data, ThreadTime deadline)
     : m_state(std::make_unique<State>(data, deadline))
 {
@@ -198,11 +266,9 @@ JpegReader::JpegReader(const QByteArray& data, ThreadTime deadline)
     info.err = jpeg_std_error(&state.errors);
     state.errors.error_exit = &State::stop;
     state.errors.emit_message = &State::warnOrStop;
-    state.errors.output_message = [](j_common_ptr) {};
     info.client_data = &state;
     if (!state.attempt([&] { jpeg_create_decompress(&info); }))
         return;
-    state.isCreated = true;
     state.source.init_source = [](j_decompress_ptr) {};
     state.source.fill_input_buffer = &State::fill;
     state.source.skip_input_data = &State::skip;
@@ -215,7 +281,7 @@ JpegReader::JpegReader(const QByteArray& data, ThreadTime deadline)
         jpeg_set_marker_processor(&info, JPEG_APP0 + 1, &State::readApplicationSegment);
         jpeg_read_header(&info, TRUE);
     });
-    // Only Huffman's codes, as the web's decoders take, and of grey, colour or the four inks of print.
+    // Only Huffman codes, as the web's decoders take, and of grey, colour or CMYK.
     if (!isRead || info.arith_code || (info.num_components != 1 && info.num_components != 3 && info.num_components != 4)
         || info.image_width == 0 || info.image_height == 0)
         return;
@@ -227,8 +293,7 @@ JpegReader::JpegReader(const QByteArray& data, ThreadTime deadline)
 
 JpegReader::~JpegReader()
 {
-    if (m_state->isCreated)
-        jpeg_destroy_decompress(&m_state->info);
+    jpeg_destroy_decompress(&m_state->info);
 }
 
 QSize JpegReader::size() const
@@ -239,13 +304,6 @@ QSize JpegReader::size() const
 bool JpegReader::isTurned() const
 {
     return m_state->turn.isTurnedAQuarter;
-}
-
-qint64 JpegReader::bitmapBytes(QSize decoded, QSize shown)
-{
-    const auto bytes = [](QSize size) { return qint64(size.width()) * size.height() * 4; };
-    // The bitmap decoded; the one it is scaled to, and its copies mirrored and turned.
-    return bytes(decoded) + 3 * bytes(shown);
 }
 
 QImage JpegReader::read(std::optional<QSize> scaled, qint64 budget)
@@ -269,25 +327,32 @@ QImage JpegReader::read(std::optional<QSize> scaled, qint64 budget)
     if (!state.attempt([&] { jpeg_calc_output_dimensions(&info); }))
         return {};
     const QSize decoded(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
-    // What is left of the budget the library may hold, at the least a little, which it holds whatever it decodes.
-    const qint64 left = budget - bitmapBytes(decoded, shown);
+    // What is left of the budget libjpeg may hold, at the least a little, which it holds whatever it decodes.
+    const qint64 left = budget - bitmapBytes(decoded, shown, state.turn);
     if (left <= 0)
         return {};
     info.mem->max_memory_to_use = static_cast<long>(left);
-    state.bitmap = QImage(decoded, QImage::Format_RGB32);
-    if (state.bitmap.isNull())
+    // Made here, and not in a step that libjpeg may leave.
+    QImage image(decoded, QImage::Format_RGB32);
+    if (image.isNull())
         return {};
-    uchar* const bits = state.bitmap.bits();
-    const qsizetype stride = state.bitmap.bytesPerLine();
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     // A block decoded at an eighth of its size is one pixel, of its first coefficient alone. A progressive picture's
     // scans may still refine the others after the first coefficients of all blocks are whole: those scans change no
-    // pixel, and are left unread. A component decoded larger (the library decodes a component sampled at half the
+    // pixel, and are left unread. A component decoded larger (libjpeg decodes a component sampled at half the
     // resolution at a quarter, so as not to stretch it) needs all its coefficients.
     const auto isWhole = [&] {
         for (int component = 0; component < info.num_components; ++component) {
             // The bit that each coefficient is known to, from the last; -1 for one not yet read.
             const int* const knownTo = info.coef_bits[component];
-            const int needed = info.comp_info[component].DCT_scaled_size == 1 ? 1 : DCTSIZE2;
+            const jpeg_component_info& sampled = info.comp_info[component];
+#if JPEG_LIB_VERSION >= 70
+            const bool isOnePixel = sampled.DCT_h_scaled_size == 1 && sampled.DCT_v_scaled_size == 1;
+#else
+            const bool isOnePixel = sampled.DCT_scaled_size == 1;
+#endif
+            const int needed = isOnePixel ? 1 : DCTSIZE2;
             if (std::any_of(knownTo, knownTo + needed, [](int bit) { return bit != 0; }))
                 return false;
         }
@@ -297,8 +362,9 @@ QImage JpegReader::read(std::optional<QSize> scaled, qint64 budget)
     const bool isDecoded = state.attempt([&] {
         jpeg_start_decompress(&info);
         if (info.buffered_image) {
-            // A scan that refines coefficients to their last bit tells so as it starts, and is read whole. The source
-            // never suspends: it gives bytes, or ends the decoding.
+            // libjpeg tells no progress while it reads scans into its coefficient buffer, so the clock is read at
+            // each step. A scan that refines coefficients to their last bit tells so as it starts, and is read whole.
+            // The source never suspends: it gives bytes, an end marker once they end, or ends the decoding.
             for (int read = JPEG_REACHED_SOS; read != JPEG_REACHED_EOI && read != JPEG_SUSPENDED;) {
                 read = jpeg_consume_input(&info);
                 State::checkDeadline(reinterpret_cast<j_common_ptr>(&info));
@@ -307,33 +373,38 @@ QImage JpegReader::read(std::optional<QSize> scaled, qint64 budget)
             }
             jpeg_start_output(&info, info.input_scan_number);
         }
+        // libjpeg's progress monitor reads the clock before each call, and so before each row is converted too.
         JSAMPROW rows[16];
         while (info.output_scanline < info.output_height) {
-            const auto count = std::min(
-                {info.rec_outbuf_height, int(std::size(rows)), int(info.output_height - info.output_scanline)});
+            const auto first = static_cast<int>(info.output_scanline);
+            const auto count =
+                std::min({info.rec_outbuf_height, int(std::size(rows)), int(info.output_height) - first});
             for (int i = 0; i < count; ++i)
-                rows[i] = bits + stride * (info.output_scanline + i);
-            jpeg_read_scanlines(&info, rows, static_cast<JDIMENSION>(count));
+                rows[i] = bits + stride * (first + i);
+            const auto got = static_cast<int>(jpeg_read_scanlines(&info, rows, static_cast<JDIMENSION>(count)));
+            if (isCmyk)
+                convertCmyk(rows[0], stride, decoded.width(), got);
         }
     });
+    // Each step after the decoding is refused once past the deadline; one that has started runs to its end.
+    const auto isInTime = [&] { return threadTime() <= state.deadline; };
     if (!isDecoded)
         return {};
-    QImage image = std::move(state.bitmap);
-    if (isCmyk) {
-        // Inks stored inverted, as the programs that write them store them.
-        for (int y = 0; y < image.height(); ++y) {
-            auto* pixel = reinterpret_cast<uchar*>(image.scanLine(y));
-            auto* out = reinterpret_cast<QRgb*>(pixel);
-            for (int x = 0; x < image.width(); ++x, pixel += 4)
-                out[x] = qRgb(pixel[3] * pixel[0] / 255, pixel[3] * pixel[1] / 255, pixel[3] * pixel[2] / 255);
-        }
-    }
-    if (image.size() != shown)
+    if (image.size() != shown) {
+        if (!isInTime())
+            return {};
         image = image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (state.turn.isMirrored || state.turn.isFlipped)
-        image = image.mirrored(state.turn.isMirrored, state.turn.isFlipped);
-    if (state.turn.isTurnedAQuarter)
+    }
+    if (state.turn.isMirrored || state.turn.isFlipped) {
+        if (!isInTime())
+            return {};
+        image = std::move(image).mirrored(state.turn.isMirrored, state.turn.isFlipped);
+    }
+    if (state.turn.isTurnedAQuarter) {
+        if (!isInTime())
+            return {};
         image = image.transformed(QTransform().rotate(90));
+    }
     return image;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Reads a JPEG through the library of JPEG itself, so that what bounds its decoding is what that library counts.
+// Reads a JPEG through libjpeg itself, so that what bounds its decoding is what libjpeg counts.
 
 #include "Platform/System/ThreadTime.h"
 
@@ -13,11 +13,12 @@
 namespace quorvex {
 
 /// A JPEG read as `QImageReader` would read it, scaled to a size asked for and turned upright as its Exif says, but
-/// within what the library of JPEG counts and tells itself: it refuses a buffer of coefficients past the budget of
-/// memory that it is given, and asks at each row and each scan whether the deadline has passed, which ends the
-/// decoding there. A scan whose bytes end before its blocks do ends it too: the library would make up every block
-/// left, at no cost to the sender. Only the first Exif of the picture is read; its comments, colour profiles and
-/// other segments are passed over unread. A reader is used on one thread, once.
+/// within what libjpeg counts and tells: it refuses a coefficient buffer past the budget of memory that it is given,
+/// and the thread's clock is read at each read of the bytes, at each row and at each step of a progressive picture's
+/// scans, and before each step that follows the decoding, so that passing the deadline ends it. A scan whose bytes end
+/// before its blocks do ends it too: libjpeg would make up every block left, at no cost to the sender. Of its
+/// segments, only the orientation in the first Exif's IFD0 is read; comments, colour profiles and the rest are passed
+/// over. A reader is used on one thread, once.
 class JpegReader {
 public:
     /// Reads the header of the JPEG in `data`, which must outlive the reader.
@@ -27,21 +28,17 @@ public:
     JpegReader& operator=(const JpegReader&) = delete;
 
     /// The size of the picture as it is stored, before it is turned; empty if it is no JPEG that may be decoded: one
-    /// broken before its first scan, one coded otherwise than with Huffman's codes, or of other than one, three or four
-    /// components.
+    /// broken before its first scan or past the deadline by then, one coded otherwise than with Huffman codes, or of
+    /// other than one, three or four components.
     [[nodiscard]] QSize size() const;
     /// Whether it is turned a quarter to be upright, so that its width is shown as its height.
     [[nodiscard]] bool isTurned() const;
 
     /// The picture decoded at `scaled` (as stored, before it is turned) or at its own size, and then turned upright;
-    /// null if it is broken, cut short, not decoded by the deadline, or would hold more than `budget` bytes: the
-    /// library's own buffers, the bitmap at the nearest eighth of its size above `scaled` that the library decodes it
-    /// to, and the bitmaps that this is scaled and turned into.
+    /// null if it is broken, cut short, not decoded by the deadline, or would hold more than `budget` bytes: libjpeg's
+    /// own buffers, the bitmap at the nearest eighth of its size above `scaled` that libjpeg decodes it to, and the
+    /// copies, scaled or turned, that are made of that.
     [[nodiscard]] QImage read(std::optional<QSize> scaled, qint64 budget);
-
-    /// What `read` holds besides the library's own buffers, at most, for a picture decoded to `decoded` and shown at
-    /// `shown`: the bitmap decoded, and the copies that are scaled and turned, at four bytes a pixel.
-    [[nodiscard]] static qint64 bitmapBytes(QSize decoded, QSize shown);
 
 private:
     struct State;

@@ -2,6 +2,7 @@
 
 #include "Support/PeakMemory.h"
 #include "Support/Ui/Pictures.h"
+#include "UIComponents/Image/JpegReader.h"
 #include "UIComponents/Image/PictureFraming.h"
 
 #include <QBuffer>
@@ -221,6 +222,43 @@ TEST(PictureDecoder, ShowsPicturesAsUsersHaveThemOfMorePixelsThanABitmapDecodedW
     EXPECT_LT(upright.pixelColor(88, 5).red() + 40, upright.pixelColor(88, 170).red());
 }
 
+/// `data` as Qt's reader shows it in `box`: turned as its Exif says, scaled at its reader and cut as the decoder cuts.
+QImage shownByQt(const QByteArray& data, const PictureBox& box)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    const QSize place = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90)
+                            ? box.pixels.transposed()
+                            : box.pixels;
+    const QSize scaled =
+        stored.scaled(place, box.fit == Fit::fill ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    if (scaled.width() < stored.width())
+        reader.setScaledSize(scaled);
+    QImage expected = reader.read().convertToFormat(QImage::Format_RGB32);
+    const QSize cut = box.pixels.scaled(expected.size(), Qt::KeepAspectRatio);
+    if (box.fit == Fit::fill)
+        expected = expected.copy({QPoint(expected.width() - cut.width(), expected.height() - cut.height()) / 2, cut});
+    return expected;
+}
+
+/// The largest difference of a channel of a pixel between two bitmaps of one size.
+int largestDifference(const QImage& one, const QImage& other)
+{
+    int largest = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            largest = std::max(
+                {largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    return largest;
+}
+
 TEST(PictureDecoder, TurnsAJpegAsItsFirstExifSays)
 {
     // Qt reads how to turn a picture from the first alone; an XMP is no Exif.
@@ -235,6 +273,60 @@ TEST(PictureDecoder, TurnsAJpegAsItsFirstExifSays)
               QSize(64, 32));
 }
 
+TEST(PictureDecoder, TurnsAJpegByTheOrientationInItsExifsIfd0AsQtsReaderTurnsIt)
+{
+    // Each orientation in either byte order, and forms that are read by IFD0 alone, each entry once, within the
+    // segment: each shown as Qt's reader shows the picture with an Exif of the orientation expected alone.
+    const QImage picture = photo({96, 64});
+    const QByteArray plainJpeg = jpeg(picture, {.quality = 95});
+    const auto orientation = [](quint32 value) { return std::vector<ExifEntry>{{.value = value}}; };
+    std::vector<ExifEntry> manyEntries(5457, {.tag = 0x0100, .value = 96});
+    manyEntries.push_back({.value = 6});
+    // In big-endian order: the offset of IFD0, the count of its entries, and the offset of the IFD after it.
+    const auto withLong = [](QByteArray segment, qsizetype at, quint32 value) {
+        qToBigEndian(value, segment.data() + at);
+        return segment;
+    };
+    constexpr qsizetype tiff = 2 + 2 + 6;
+    QByteArray countPast = exifSegment(orientation(6));
+    qToBigEndian<quint16>(0xffff, countPast.data() + tiff + 8);
+    struct Case {
+        QString form;
+        QByteArray segment;
+        quint32 expected;
+    };
+    std::vector<Case> cases;
+    for (quint32 value = 1; value <= 8; ++value) {
+        for (const bool isBigEndian : {true, false})
+            cases.push_back({QString("orientation %1, %2").arg(value).arg(isBigEndian ? "MM" : "II"),
+                             exifSegment(orientation(value), isBigEndian), value});
+    }
+    cases.insert(
+        cases.end(),
+        {
+            {"orientation 0", exifSegment(orientation(0)), 1},
+            {"orientation 9", exifSegment(orientation(9)), 1},
+            {"a LONG", exifSegment({{.type = 4, .value = 6}}), 1},
+            {"a count of two", exifSegment({{.count = 2, .value = 6}}), 1},
+            {"the first of two", exifSegment({{.value = 3}, {.value = 6}}), 3},
+            {"the last of 5,458 entries", exifSegment(manyEntries), 6},
+            {"only in IFD1, the thumbnail's", exifSegment({}, true, orientation(6)), 1},
+            {"after an IFD0 that points at itself",
+             withLong(exifSegment({{.tag = 0x8769, .type = 4, .value = 8}, {.value = 6}}), tiff + 8 + 2 + 24, 8), 6},
+            {"IFD0 past the segment", withLong(exifSegment(orientation(6)), tiff + 4, 0x10000), 1},
+            {"IFD0 in the TIFF header", withLong(exifSegment(orientation(6)), tiff + 4, 4), 1},
+            {"within a count past the segment", countPast, 6},
+            {"none, in 300 IFDs nested", nestedExifSegment(300), 1},
+        });
+    const PictureBox box{{200, 200}, Fit::whole};
+    for (const auto& [form, segment, expected] : cases) {
+        const QImage image = decodePicture(QByteArray(plainJpeg).insert(2, segment), box);
+        const QImage byQt = shownByQt(QByteArray(plainJpeg).insert(2, exifSegment(orientation(expected))), box);
+        ASSERT_EQ(image.size(), byQt.size()) << form.toStdString();
+        EXPECT_LE(largestDifference(image.convertToFormat(QImage::Format_RGB32), byQt), 3) << form.toStdString();
+    }
+}
+
 TEST(PictureDecoder, ShowsAJpegAsQtsReaderDoes)
 {
     // Each form as Qt's reader shows it, scaled and turned alike, within a few levels of each colour.
@@ -247,7 +339,7 @@ TEST(PictureDecoder, ShowsAJpegAsQtsReaderDoes)
         {"progressive", jpeg(shaded, {.quality = 90, .isProgressive = true})},
         {"grey", jpeg(shaded, {.isGrey = true})},
         {"grey, progressive", jpeg(shaded, {.isProgressive = true, .isGrey = true})},
-        {"of inks", jpeg(shaded, {.isCmyk = true})},
+        {"CMYK, with black", jpeg(shaded, {.isCmyk = true})},
         {"with restart markers", jpeg(shaded, {.restartInterval = 3})},
         {"of colour at every pixel", jpeg(shaded, {.keepsEveryColour = true})},
         {"turned a quarter", turnedJpeg(shaded)},
@@ -255,43 +347,19 @@ TEST(PictureDecoder, ShowsAJpegAsQtsReaderDoes)
     };
     for (const auto& [form, data] : cases) {
         for (const PictureBox& box : {PictureBox{{176, 176}}, PictureBox{{300, 100}, Fit::whole}}) {
-            QBuffer buffer;
-            buffer.setData(data);
-            QImageReader reader(&buffer, "jpeg");
-            reader.setAutoTransform(true);
-            const QSize stored = reader.size();
-            const QSize place = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90)
-                                    ? box.pixels.transposed()
-                                    : box.pixels;
-            const QSize scaled =
-                stored.scaled(place, box.fit == Fit::fill ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
-            if (scaled.width() < stored.width())
-                reader.setScaledSize(scaled);
-            QImage expected = reader.read().convertToFormat(QImage::Format_RGB32);
-            const QSize cut = box.pixels.scaled(expected.size(), Qt::KeepAspectRatio);
-            if (box.fit == Fit::fill)
-                expected =
-                    expected.copy({QPoint(expected.width() - cut.width(), expected.height() - cut.height()) / 2, cut});
+            const QImage expected = shownByQt(data, box);
             const QImage image = decodePicture(data, box).convertToFormat(QImage::Format_RGB32);
             ASSERT_EQ(image.size(), expected.size()) << form;
-            int largest = 0;
-            for (int y = 0; y < image.height(); ++y) {
-                for (int x = 0; x < image.width(); ++x) {
-                    const QRgb one = image.pixel(x, y);
-                    const QRgb other = expected.pixel(x, y);
-                    largest = std::max({largest, std::abs(qRed(one) - qRed(other)),
-                                        std::abs(qGreen(one) - qGreen(other)), std::abs(qBlue(one) - qBlue(other))});
-                }
-            }
-            EXPECT_LE(largest, 3) << form << " in " << box.pixels.width() << "x" << box.pixels.height();
+            EXPECT_LE(largestDifference(image, expected), 3)
+                << form << " in " << box.pixels.width() << "x" << box.pixels.height();
         }
     }
 }
 
 TEST(PictureDecoder, RefusesAJpegPastTheMemoryThatItsLibraryCounts)
 {
-    // The library of JPEG keeps the coefficients of every block of a picture in several scans, or of one whose scan
-    // leaves out a component: 1 GiB here from 65 KB.
+    // libjpeg keeps the coefficients of every block of a picture in several scans, or of one whose scan leaves out a
+    // component: 590 MiB here from 65 KB.
     const struct {
         const char* form;
         QByteArray data;
@@ -305,30 +373,90 @@ TEST(PictureDecoder, RefusesAJpegPastTheMemoryThatItsLibraryCounts)
         EXPECT_TRUE(decodedForAvatar(data).isNull()) << form;
 }
 
-TEST(PictureDecoder, RefusesAJpegWhoseBytesEndBeforeItsBlocks)
+TEST(PictureDecoder, RefusesAJpegOfTwelveBitsOrLossless)
 {
-    // Its library would make up every block that is left, however many.
+    // libjpeg is built for 8 bits a sample, and its lossless frames are taken by no decoder of the web.
+    QByteArray twelveBits = jpeg(photo({64, 64}), {});
+    twelveBits[twelveBits.indexOf("\xff\xc0") + 4] = 12;
+    const QByteArray lossless = jpeg(photo({64, 64}), {}).replace("\xff\xc0", "\xff\xc3");
+    EXPECT_TRUE(decodedForAvatar(twelveBits).isNull());
+    EXPECT_TRUE(decodedForAvatar(lossless).isNull());
+}
+
+TEST(PictureDecoder, ShowsAJpegThatLacksOnlyItsEndMarkerButNoneCutShort)
+{
+    // libjpeg reads ahead of the blocks that it decodes, and is given an end marker where the bytes end. A scan whose
+    // bytes end before its blocks still ends the decoding: libjpeg would make up every block that is left, however
+    // many.
+    const QImage shaded = photo({1600, 1200});
     const QByteArray whole = jpeg(photo({640, 480}), {});
+    const QByteArray restarting = jpeg(photo({640, 480}), {.restartInterval = 3});
     const struct {
         const char* form;
         QByteArray data;
+        bool isShown;
     } cases[] = {
-        {"a scan of no bytes", blankJpeg({46000, 46000}, {.isGrey = true, .isCoded = false})},
-        {"cut in half", whole.left(whole.size() / 2)},
-        {"cut in half, with its end", whole.left(whole.size() / 2) + "\xff\xd9"},
+        {"baseline", jpeg(shaded, {.quality = 90}), true},
+        {"grey", jpeg(shaded, {.isGrey = true}), true},
+        {"in a scan for each component", jpeg(shaded, {.hasScanPerComponent = true}), true},
+        {"progressive", jpeg(shaded, {.isProgressive = true}), true},
+        {"a scan of no bytes", blankJpeg({46000, 46000}, {.isGrey = true, .isCoded = false}), false},
+        {"cut in half", whole.left(whole.size() / 2), false},
+        {"cut in half, with its end", whole.left(whole.size() / 2) + "\xff\xd9", false},
+        {"with restart markers, cut in half", restarting.left(restarting.size() / 2), false},
     };
     ASSERT_FALSE(decodedForAvatar(whole).isNull());
-    for (const auto& [form, data] : cases)
-        EXPECT_TRUE(decodedForAvatar(data).isNull()) << form;
+    for (const auto& [form, data, isShown] : cases) {
+        if (!isShown) {
+            EXPECT_TRUE(decodedForAvatar(data).isNull()) << form;
+            continue;
+        }
+        for (const PictureBox& box : {PictureBox{{176, 176}}, PictureBox{{1600, 1600}, Fit::whole}}) {
+            const QImage image = decodePicture(data.chopped(2), box);
+            ASSERT_FALSE(image.isNull()) << form << ", without its end, in " << box.pixels.width();
+            EXPECT_EQ(image, decodePicture(data, box)) << form << ", without its end, in " << box.pixels.width();
+        }
+    }
+}
+
+TEST(PictureDecoder, LeavesUnreadTheScansOfAProgressiveJpegThatChangeNoPixelShown)
+{
+    // At an eighth of its size a block is its first coefficient alone: a photo's last scan, which refines only the
+    // others, is left unread there, cut short though it is; at its own size it is needed, and refuses the picture.
+    const QByteArray cut = withLastScanCut(jpeg(photo({1600, 1200}), {.quality = 90, .isProgressive = true}));
+    EXPECT_FALSE(decodePicture(cut, {{64, 64}}).isNull());
+    EXPECT_TRUE(decodePicture(cut, {{1600, 1200}}).isNull());
 }
 
 TEST(PictureDecoder, RefusesAJpegThatIsNotDecodedInTime)
 {
     // Each of its scans of a few bytes goes through every block of the picture, and its first coefficients are never
-    // whole: 64 KB that take its library some 4 s, and come to it in one read.
-    EXPECT_TRUE(decodedForAvatar(jpegOfRepeatedScans({4096, 4096}, 1980)).isNull());
+    // whole: 64 KB that take libjpeg some 4 s, and come to it in one read. libjpeg tells no progress while it reads
+    // scans, and the clock is read at each of its steps: so the decoding stops within a little of the deadline.
+    const QByteArray scans = jpegOfRepeatedScans({4096, 4096}, 1980);
+    const ThreadTime startedAt = threadTime();
+    EXPECT_TRUE(decodedForAvatar(scans).isNull());
+    EXPECT_LT(threadTime() - startedAt, 2 * decodingDeadline);
     // Scans after its coefficients are whole change no pixel, and are not read.
     EXPECT_FALSE(decodedForAvatar(jpegWithExtraScans({2048, 2048}, 3000, true)).isNull());
+}
+
+TEST(PictureDecoder, ReadsTheClockOfAJpegAtEachReadOfItsBytesAndAtEachRow)
+{
+    // A picture of one read, at its own size: past its deadline before its header is read, it is refused at the first
+    // read of its bytes; past it after, before it is decoded, at its first row, where libjpeg's progress monitor alone
+    // reads the clock.
+    using namespace std::chrono_literals;
+    const QByteArray data = jpeg(photo({256, 256}), {});
+    ASSERT_LT(data.size(), 64 * 1024);
+    EXPECT_FALSE(JpegReader(data, threadTime() + 60s).read({}, maximumDecodingBytes).isNull());
+    EXPECT_TRUE(JpegReader(data, threadTime() - 1ms).size().isEmpty());
+    const ThreadTime deadline = threadTime() + 50ms;
+    JpegReader reader(data, deadline);
+    ASSERT_EQ(reader.size(), QSize(256, 256));
+    while (threadTime() <= deadline)
+        continue;
+    EXPECT_TRUE(reader.read({}, maximumDecodingBytes).isNull());
 }
 
 TEST(PictureDecoder, RefusesWhatIsNoBitmap)
@@ -403,26 +531,39 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesAJpegThanItsBudget)
 {
     if (!peakMeasuresTheCode)
         GTEST_SKIP() << "Under AddressSanitizer the peak of memory measures the sanitizer";
-    // Shown or refused, each within the budget that the library of JPEG is given, which counts its own buffers.
+    // Shown or refused, each within the budget that libjpeg is given, which counts its own buffers. A picture shown at
+    // its own size is not scaled, and one turned a quarter is copied so, once it is mirrored in place.
+    const PictureBox avatar{{176, 176}};
+    const PictureBox large{{5000, 5000}};
+    const auto turned = [](const QByteArray& jpeg, quint32 orientation) {
+        return QByteArray(jpeg).insert(2, exifSegment({{.value = orientation}}));
+    };
     const struct {
         const char* form;
         QByteArray data;
+        PictureBox box;
         bool isShown;
     } cases[] = {
-        {"photo, progressive", encoded(photo({3000, 2250}), "jpeg", true, 90), true},
-        {"grey, 12,000 pixels square", blankJpeg({12000, 12000}, {.isGrey = true}), true},
-        {"one component in three, 16,384 pixels square", blankJpeg({16384, 16384}), false},
+        {"photo, progressive", encoded(photo({3000, 2250}), "jpeg", true, 90), avatar, true},
+        {"grey, 12,000 pixels square", blankJpeg({12000, 12000}, {.isGrey = true}), avatar, true},
+        {"one component in three, 16,384 pixels square", blankJpeg({16384, 16384}), avatar, false},
         {"progressive, of colour at every pixel",
-         jpeg(plain({3000, 3000}), {.isProgressive = true, .keepsEveryColour = true}), false},
+         jpeg(plain({3000, 3000}), {.isProgressive = true, .keepsEveryColour = true}), avatar, false},
         {"grey, 46,000 pixels square, a scan of no bytes",
-         blankJpeg({46000, 46000}, {.isGrey = true, .isCoded = false}), false},
-        {"grey, 46,000 pixels square", blankJpeg({46000, 46000}, {.isGrey = true}), false},
+         blankJpeg({46000, 46000}, {.isGrey = true, .isCoded = false}), avatar, false},
+        {"grey, 46,000 pixels square", blankJpeg({46000, 46000}, {.isGrey = true}), avatar, false},
+        {"baseline, 3000 x 2000, at its own size", jpeg(photo({3000, 2000}), {.quality = 90}), large, true},
+        {"progressive, of colour at every pixel, 1600 x 1200, at its own size",
+         jpeg(photo({1600, 1200}), {.quality = 90, .isProgressive = true, .keepsEveryColour = true}), large, true},
+        {"turned a quarter and mirrored, 2400 x 1600, at its own size", turned(jpeg(photo({2400, 1600}), {}), 5), large,
+         true},
+        {"turned a quarter, 3000 x 2000, at its own size", turned(jpeg(photo({3000, 2000}), {}), 6), large, false},
     };
     ASSERT_FALSE(decodedForAvatar(encoded(noise({600, 600}), "jpeg")).isNull());
     constexpr double mebibyte = 1 << 20;
-    for (const auto& [form, data, isShown] : cases) {
+    for (const auto& [form, data, box, isShown] : cases) {
         QImage image;
-        const qint64 rise = peakRiseOf([&, &data = data] { image = decodedForAvatar(data); });
+        const qint64 rise = peakRiseOf([&, &data = data, &box = box] { image = decodePicture(data, box); });
         EXPECT_EQ(image.isNull(), !isShown) << form;
         EXPECT_LE(rise, maximumDecodingBytes) << form << ": " << rise / mebibyte << " MiB";
     }
