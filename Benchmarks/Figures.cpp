@@ -302,7 +302,8 @@ void measureBusyPictures(Stage& stage)
 
 /// Pictures whose cost lies beyond what their bytes or their header tell, each decoded for an avatar's place: the
 /// median of three processes; and five at once of the 16-bit PNG, of the costliest of those that are shown (a palette's
-/// PNG, and an interlaced one), of a phone's photo, and of the JPEG whose scan leaves out components.
+/// PNG, and an interlaced one), of a phone's photo, of the JPEG whose scan leaves out components, and of the one whose
+/// Exif nests IFDs.
 void measureCostlyPictures(Stage& stage)
 {
     for (const auto& [name, shown] : costlyPictures) {
@@ -325,7 +326,8 @@ void measureCostlyPictures(Stage& stage)
                                       std::pair{"png-palette", "Five PNGs of a palette at once"},
                                       std::pair{"png-interlaced-4k", "Five interlaced 4K PNGs at once"},
                                       std::pair{"jpeg-photo", "Five phone's photos at once"},
-                                      std::pair{"jpeg-first-component", "Five JPEGs of one component in three"}}) {
+                                      std::pair{"jpeg-first-component", "Five JPEGs of one component in three"},
+                                      std::pair{"jpeg-exif-nested", "Five JPEGs of 1,816 nested IFDs at once"}}) {
         const Stage::Run five = stage.runHost("decode", {name, "5"});
         printLimit(shown, five["addedToPeak"], 250, "MiB", QString("added to the peak; %1 shown").arg(five["shown"]));
         printLimit("  the longest thread's time", five["threadTime"], 250, "ms");

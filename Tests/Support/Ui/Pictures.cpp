@@ -336,7 +336,7 @@ QByteArray jpeg(const QImage& picture, const JpegForm& form)
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
     QByteArray bytes(reinterpret_cast<const char*>(out), static_cast<qsizetype>(written));
-    free(out); // NOLINT(cppcoreguidelines-no-malloc): the library's own buffer.
+    free(out); // NOLINT(cppcoreguidelines-no-malloc): libjpeg's own buffer.
     return bytes;
 }
 

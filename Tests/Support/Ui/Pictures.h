@@ -49,7 +49,7 @@ namespace quorvex::test::pictures {
 /// the first: a few bytes each, since every block ends at once, and its decoder walks every block for each. Its first
 /// coefficients are never whole.
 [[nodiscard]] QByteArray jpegOfRepeatedScans(QSize size, int count);
-/// How a JPEG is written by the library that Qt's writer stands on, in forms that Qt's writer cannot choose.
+/// How a JPEG is written by libjpeg, which Qt's writer stands on, in forms that Qt's writer cannot choose.
 struct JpegForm {
     int quality = 75;
     bool isProgressive = false;
