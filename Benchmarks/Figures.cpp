@@ -320,6 +320,18 @@ void measureCostlyPictures(Stage& stage)
         printLimit("  a thread's time", medianOf(runs, [](const auto& run) { return run["threadTime"]; }), timeTarget,
                    "ms");
     }
+    // What reading through the decoder's own device adds to Qt's reader alone.
+    for (const auto& [name, shown] :
+         {std::pair{"bmp-rle8", "BMP 3000 x 2000, RLE8, against Qt alone"}, std::pair{"bmp-rle4", "  RLE4"}}) {
+        Runs ours;
+        Runs qt;
+        for (int round = 0; round < 3; ++round) {
+            ours.push_back(stage.runHost("decode", {name}));
+            qt.push_back(stage.runHost("decode", {name, "1", "qt"}));
+        }
+        const auto time = [](const auto& run) { return run["threadTime"]; };
+        printRatio(shown, medianOf(ours, time), medianOf(qt, time), "Qt's reader from a buffer", 1.2);
+    }
     for (const auto& [name, shown] : {std::pair{"png-16-bits", "Five PNGs at 16 bits at once"},
                                       std::pair{"png-interlaced", "Five interlaced PNGs at once"},
                                       std::pair{"png-palette", "Five PNGs of a palette at once"},

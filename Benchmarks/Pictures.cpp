@@ -11,6 +11,8 @@
 
 #include <Quorvex/Ui/Profile.h>
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <QPointer>
 #include <QTest>
@@ -161,6 +163,26 @@ QByteArray costlyPicture(const QString& name)
              return gif({3840, 2160}, {3840, 2160});
          }},
         {"gif-restore", [&] { return gif(side, side, 2, 0, GifDisposal::previous, true); }},
+        {"gif-empty-frames",
+         [&] {
+             return gifOfEmptyFrames({3080, 3080}, 698'000);
+         }},
+        {"gif-no-screen",
+         [&] {
+             return gif({0, 0}, {4096, 4096});
+         }},
+        {"png-palette-running-on",
+         [&] {
+             return palettePngRunningOn({2900, 2000}, 180'000'000);
+         }},
+        {"bmp-rle8",
+         [&] {
+             return rleBmp({3000, 2000}, 8);
+         }},
+        {"bmp-rle4",
+         [&] {
+             return rleBmp({3000, 2000}, 4);
+         }},
         {"png-wide-rows",
          [&] {
              return clearPngOfFewRows({1'000'000, 1'000'000}, qsizetype(590) << 20);
@@ -211,6 +233,17 @@ QJsonObject decodeCostlyPicture(const Config&)
 {
     const QByteArray picture = costlyPicture(Probe::arguments().value(2));
     const int count = Probe::arguments().value(3, "1").toInt();
+    // Or by Qt's reader alone, from a buffer, at the size that the decoder shows it at: what the decoder adds to it.
+    const bool isByQtAlone = Probe::arguments().value(4) == "qt";
+    const auto decoded = [&] {
+        if (!isByQtAlone)
+            return decodePicture(picture, {{176, 176}});
+        QBuffer buffer;
+        buffer.setData(picture);
+        QImageReader reader(&buffer);
+        reader.setScaledSize(reader.size().scaled(176, 176, Qt::KeepAspectRatioByExpanding));
+        return reader.read();
+    };
     std::vector<double> times(count);
     std::atomic<int> shown = 0;
     // What was freed while the picture was made is not counted as the decoding's.
@@ -219,7 +252,7 @@ QJsonObject decodeCostlyPicture(const Config&)
         for (int i = 0; i < count; ++i) {
             threads.emplace_back([&, i] {
                 const ThreadTime startedAt = threadTime();
-                shown += decodePicture(picture, {{176, 176}}).isNull() ? 0 : 1;
+                shown += decoded().isNull() ? 0 : 1;
                 times[i] = (threadTime() - startedAt).count();
             });
         }

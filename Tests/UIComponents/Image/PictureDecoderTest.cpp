@@ -120,6 +120,7 @@ TEST(PictureDecoder, DecodesEveryKindOfBitmapThatALogoMayBeUpToItsLimits)
         {"JPEG, progressive, of grey", encoded(noise(side).convertToFormat(QImage::Format_Grayscale8), "jpeg", true)},
         {"GIF of many frames", gif(side, side, 100)},
         {"GIF, a frame within a larger screen", gif(side, {16, 16})},
+        {"GIF of a screen of no size", gif({0, 0}, side)},
         {"BMP", encoded(plain(side).convertToFormat(QImage::Format_Indexed8), "bmp")},
     };
     for (const auto& [form, data] : cases) {
@@ -149,27 +150,32 @@ TEST(PictureDecoder, KeepsNoTextOrColourProfileOfAPicture)
 
 TEST(PictureDecoder, RefusesAPictureWhoseFramingTellsOfMoreCostThanItsSize)
 {
-    // Most are refused by their framing alone, whatever their place; the deadline would refuse some of them too, later.
+    // Each is refused before any of its pixels are decoded, whatever its place: by what its framing tells it costs, or
+    // broken in its framing. The deadline would refuse some of them too, later.
     const QSize side(2048, 2048);
     const struct {
         const char* form;
         QByteArray data;
-        bool isRefusedByFraming = true;
+        bool isBroken = false; ///< In its framing, or in a header that Qt reads.
     } cases[] = {
         {"PNG of colour at 16 bits", zeroPng(side, 16)},
         {"PNG of grey at 16 bits, interlaced", zeroPng(side, 16, 0, true)},
-        {"PNG far wider than high", zeroPng({4096 * 1024, 1}, 16)},
-        {"PNG, its image data in 100,000 chunks", withImageDataInPieces(encoded(noise({256, 256})), 2)},
-        {"PNG without an end", zeroPng({16, 16}).chopped(12)},
+        {"PNG far wider than high, whose header Qt does not read", zeroPng({4096 * 1024, 1}, 16), true},
+        {"PNG, its image data in 100,000 chunks", withImageDataInPieces(encoded(noise({256, 256})), 2), true},
+        {"PNG without an end", zeroPng({16, 16}).chopped(12), true},
         {"GIF, a small frame on a screen past the limit", gif({4096, 4096}, {16, 16})},
-        {"GIF whose copy to restore takes it past the limit",
-         gif({3000, 2000}, {3000, 2000}, 1, 0, GifDisposal::previous)},
+        {"GIF of a screen of no size, its frame past the limit", gif({0, 0}, {4096, 4096})},
+        {"GIF of no width, its frame past the limit", gif({0, 4096}, {4096, 16})},
         {"BMP past the limit", bmp({4096, 4096}, 8)},
         {"BMP from the top down past the limit", bmp({4096, 4096}, 8, true)},
     };
-    for (const auto& [form, data, isRefusedByFraming] : cases) {
+    for (const auto& [form, data, isBroken] : cases) {
         EXPECT_TRUE(decodedForAvatar(data).isNull()) << form;
-        EXPECT_EQ(framedPicture(data).has_value(), !isRefusedByFraming) << form;
+        const std::optional<qint64> reckoned = reckonedDecodingBytes(data, {{176, 176}});
+        if (isBroken)
+            EXPECT_FALSE(reckoned) << form;
+        else
+            EXPECT_GT(reckoned.value_or(0), maximumDecodingBytes) << form;
     }
 }
 
@@ -356,6 +362,8 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesThanItReckons)
     } cases[] = {
         {"PNG of colour and alpha, interlaced", zeroPng({2000, 2000}, 8, 6, true), avatar},
         {"PNG of colour, interlaced", zeroPng({2880, 2000}, 8, 2, true), avatar},
+        {"PNG of colour with a tRNS, interlaced",
+         withChunksAfterHeader(zeroPng({2000, 2000}, 8, 2, true), pngChunk("tRNS", QByteArray(6, '\0'))), avatar},
         {"PNG of colour, its picture smaller than its place", zeroPng({2000, 2000}, 8, 2), {{2000, 2000}}},
         {"PNG of grey", zeroPng({3000, 2000}, 8, 0), avatar},
         {"PNG of a palette", encoded(noise({3000, 2000}).convertToFormat(QImage::Format_Indexed8)), avatar},
@@ -369,13 +377,17 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesThanItReckons)
         {"GIF", gif({3840, 2160}, {3840, 2160}), avatar},
         {"GIF, its frame kept", gif({3000, 2000}, {3000, 2000}, 2, 0, GifDisposal::keep), avatar},
         {"GIF, its frame cleared", gif({3000, 2000}, {3000, 2000}, 2, 0, GifDisposal::background), avatar},
-        {"GIF, what its frame covers restored", gif({2400, 2000}, {2400, 2000}, 2, 0, GifDisposal::previous), avatar},
+        {"GIF, what its frame covers restored", gif({3000, 2000}, {3000, 2000}, 2, 0, GifDisposal::previous), avatar},
         {"GIF with a clear colour", gif({2000, 2000}, {2000, 2000}, 1, 0, GifDisposal::none, true), avatar},
         {"GIF, a small first frame on its screen", gif({2800, 2800}, {16, 16}), avatar},
+        {"GIF of a screen of no size", gif({0, 0}, {2400, 2000}), avatar},
+        {"GIF of 698,000 empty frames after the first", gifOfEmptyFrames({3080, 3080}, 698'000), avatar},
         {"BMP of 1 bit", bmp({2800, 2800}, 1), avatar},
         {"BMP of 4 bits", bmp({2400, 2400}, 4), avatar},
         {"BMP of 8 bits", bmp({2400, 2400}, 8), avatar},
         {"BMP of 8 bits from the top down", bmp({2400, 2400}, 8, true), avatar},
+        {"BMP of RLE8", rleBmp({2400, 2400}, 8), avatar},
+        {"BMP of RLE4", rleBmp({2400, 2400}, 4), avatar},
         {"BMP of 16 bits", bmp({2000, 2000}, 16), avatar},
         {"BMP of 24 bits", bmp({1600, 1600}, 24), avatar},
         {"BMP of 32 bits with alpha", bmp({1400, 1400}, 32), avatar},
@@ -389,7 +401,7 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesThanItReckons)
         const std::optional<qint64> reckoned = reckonedDecodingBytes(data, box);
         ASSERT_TRUE(reckoned) << form;
         EXPECT_LE(*reckoned, maximumDecodingBytes) << form;
-        const std::optional<FramedPicture> framed = framedPicture(data);
+        const std::optional<FramedPicture> framed = framedPicture(data, pictureFormat(data));
         const qint64 copied = framed->data.isSharedWith(data) ? 0 : framed->data.size();
         QImage image;
         const qint64 rise = peakRiseOf([&, &data = data, &box = box] { image = decodePicture(data, box); });
@@ -431,8 +443,9 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesAJpegThanItsBudget)
 TEST(PictureDecoder, RefusesAPictureOnlyWhereItsDecodingWouldPassTheLimit)
 {
     // Each beside one that costs as much but for what is reckoned: an interlaced PNG of colour is decoded whole, where
-    // another is scaled as it is read; a GIF whose frame restores what lies under it first copies that, and one with a
-    // clear colour is decoded at eight bytes a pixel.
+    // another is scaled as it is read, and with a tRNS into ARGB; a GIF with a clear colour is decoded at eight bytes a
+    // pixel, and one whose frame is to restore what lay under it, which the only frame shown never does, at four.
+    const QByteArray transparency = pngChunk("tRNS", QByteArray(6, '\0'));
     const struct {
         const char* form;
         QByteArray data;
@@ -440,9 +453,10 @@ TEST(PictureDecoder, RefusesAPictureOnlyWhereItsDecodingWouldPassTheLimit)
     } cases[] = {
         {"PNG of colour and alpha, 3000 x 2000", zeroPng({3000, 2000}, 8, 6), true},
         {"  interlaced", zeroPng({3000, 2000}, 8, 6, true), false},
+        {"PNG of colour, 2600 x 2000, interlaced", zeroPng({2600, 2000}, 8, 2, true), true},
+        {"  with a tRNS", withChunksAfterHeader(zeroPng({2600, 2000}, 8, 2, true), transparency), false},
         {"GIF of 3000 x 2000, its frame kept", gif({3000, 2000}, {3000, 2000}, 1, 0, GifDisposal::keep), true},
-        {"  what its frame covers restored", gif({3000, 2000}, {3000, 2000}, 1, 0, GifDisposal::previous), false},
-        {"  of a small frame restored", gif({3000, 2000}, {64, 64}, 1, 0, GifDisposal::previous), true},
+        {"  what its frame covers restored", gif({3000, 2000}, {3000, 2000}, 2, 0, GifDisposal::previous), true},
         {"  with a clear colour", gif({3000, 2000}, {3000, 2000}, 1, 0, GifDisposal::keep, true), false},
     };
     for (const auto& [form, data, isShown] : cases)
@@ -454,7 +468,7 @@ TEST(PictureDecoder, GivesAPngsDecoderItsImageDataAKibAtATimeEachChunkChecked)
     // Its decoder unpacks each read whole before it reads again, and reads no further than a chunk's end.
     const QImage picture = noise({300, 200});
     const QByteArray png = withImageDataInPieces(encoded(picture), 5000);
-    const std::optional<FramedPicture> framed = framedPicture(png);
+    const std::optional<FramedPicture> framed = framedPicture(png, PictureFormat::png);
     ASSERT_TRUE(framed);
     qsizetype imageBytes = 0;
     for (qsizetype at = 8; at + 12 <= framed->data.size();) {
@@ -471,7 +485,7 @@ TEST(PictureDecoder, GivesAPngsDecoderItsImageDataAKibAtATimeEachChunkChecked)
     QByteArray broken = png;
     const qsizetype data = broken.indexOf("IDAT") + 100;
     broken[data] = static_cast<char>(broken[data] ^ 1);
-    EXPECT_FALSE(framedPicture(broken)) << "a chunk whose checksum is wrong is not checked anew";
+    EXPECT_FALSE(framedPicture(broken, PictureFormat::png)) << "a chunk whose checksum is wrong is not checked anew";
 }
 
 } // namespace
