@@ -13,7 +13,6 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QPainter>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
@@ -189,13 +188,7 @@ QByteArray costlyPicture(const QString& name)
          }},
         {"png-screenshot-4k",
          [&] {
-             // A photo in place of the screenshot's noise, so that it is some 5 MB, within the item limit.
-             QImage shot = screenshot({3840, 2160});
-             QPainter painter(&shot);
-             painter.drawImage(QRect(1920, 0, 1920, 1080), photo({1920, 1080}));
-             painter.drawImage(QRect(0, 1890, 3840, 270), noise({960, 68}).scaled(3840, 270));
-             painter.end();
-             return encoded(shot.convertToFormat(QImage::Format_ARGB32));
+             return screenshotPng({3840, 2160});
          }},
         {"jpeg-photo-48mp",
          [&] {

@@ -46,7 +46,7 @@ protected:
         if (size <= 0)
             return 0;
         m_uncheckedBytes += size;
-        if (++m_uncheckedReads >= 64 || m_uncheckedBytes >= 1024) {
+        if (++m_uncheckedReads >= 64 || m_uncheckedBytes >= std::min<qint64>(m_piece, 1024)) {
             m_uncheckedReads = 0;
             m_uncheckedBytes = 0;
             m_hasExpired = m_hasExpired || threadTime() > m_deadline;
@@ -205,7 +205,7 @@ public:
         // a time. A byte of a BMP stands for 8 pixels at most, or a run of 255 of RLE.
         const bool isGif = format == PictureFormat::gif;
         const bool isBmp = format == PictureFormat::bmp;
-        m_device.emplace(m_framed->data, deadline, isGif ? 1024 : m_framed->data.size(), isBmp);
+        m_device.emplace(m_framed->data, deadline, isGif ? 512 : m_framed->data.size(), isBmp);
         // Its format is chosen, so that no other decoder installed in the system is tried on it.
         m_reader.emplace(&*m_device, isGif ? "gif" : isBmp ? "bmp" : "png");
         m_reader->setAutoDetectImageFormat(false);

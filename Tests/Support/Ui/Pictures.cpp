@@ -415,6 +415,18 @@ QImage screenshot(QSize size)
     return picture;
 }
 
+QByteArray screenshotPng(QSize size)
+{
+    // A photo in place of the screenshot's noise, and coarser noise at its foot, so that at 4K it is some 5 MB.
+    QImage shot = screenshot(size);
+    QPainter painter(&shot);
+    painter.drawImage(QRect(size.width() / 2, 0, size.width() / 2, size.height() / 2), photo(size / 2));
+    const QRect foot(0, size.height() * 7 / 8, size.width(), size.height() / 8);
+    painter.drawImage(foot, noise(foot.size() / 4).scaled(foot.size()));
+    painter.end();
+    return encoded(shot.convertToFormat(QImage::Format_ARGB32));
+}
+
 QByteArray topDownBmp(const QImage& picture)
 {
     QByteArray bmp = encoded(picture, "bmp");

@@ -81,6 +81,8 @@ struct BlankJpeg {
 [[nodiscard]] QImage photo(QSize size);
 /// A picture of `size` such as a screenshot: plain bands, lines of text and a few pictures in it.
 [[nodiscard]] QImage screenshot(QSize size);
+/// A screenshot of `size` with a photo in it, as a PNG of RGBA such as a desktop's tool saves: 5 MB at 3840 x 2160.
+[[nodiscard]] QByteArray screenshotPng(QSize size);
 /// `picture` as a BMP stored from its top row down, as many programs write one: its header tells a height below zero.
 [[nodiscard]] QByteArray topDownBmp(const QImage& picture);
 /// `jpeg` with `count` segments of `marker` (0xfe for a comment, 0xe2 for a colour profile) of `size` bytes each just

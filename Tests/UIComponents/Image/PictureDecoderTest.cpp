@@ -1,5 +1,6 @@
 #include "UIComponents/Image/PictureDecoder.h"
 
+#include "Platform/System/ThreadTime.h"
 #include "Support/PeakMemory.h"
 #include "Support/Ui/Pictures.h"
 #include "UIComponents/Image/PictureFraming.h"
@@ -13,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <thread>
+#include <vector>
 
 namespace quorvex::test {
 namespace {
@@ -179,10 +183,14 @@ TEST(PictureDecoder, RefusesAPictureWhoseFramingTellsOfMoreCostThanItsSize)
     }
 }
 
-TEST(PictureDecoder, RefusesAPictureThatIsNotDecodedInTime)
+TEST(PictureDecoder, RefusesAPictureThatIsNotDecodedInTimeHoldingItsThreadHalfASecondAtMost)
 {
     // None tells how much its decoder does: image data that unpacks to 8 GiB, or 4 GiB of rows of 3 MB; codes for a
-    // billion pixels. Each takes Qt's decoder some 5-10 s in full.
+    // billion pixels. Each takes Qt's decoder some 5-10 s in full, ten times the deadline or more. What runs past the
+    // deadline is the decoder's work on what one read gave it, up to the next read of the clock: a KiB of image data or
+    // codes, a few ms. Each is decoded on several threads at once, and the longest counts, wherever the deadline falls
+    // in a read; a thread's own time is what load on the machine does not stretch.
+    constexpr ThreadTime longest(510);
     const struct {
         const char* form;
         QByteArray data;
@@ -191,8 +199,25 @@ TEST(PictureDecoder, RefusesAPictureThatIsNotDecodedInTime)
         {"PNG of rows that each unpack to 3 MB", clearPngOfFewRows({1'000'000, 1'000'000}, qsizetype(4) << 30)},
         {"GIF", gif({16, 16}, {16, 16}, 1, qint64(32768) * 32768)},
     };
-    for (const auto& [form, data] : cases)
-        EXPECT_TRUE(decodedForAvatar(data).isNull()) << form;
+    for (const auto& [form, data] : cases) {
+        constexpr int threadCount = 6;
+        std::array<ThreadTime, threadCount> times{};
+        std::array<bool, threadCount> isRefused{};
+        std::vector<std::thread> threads;
+        for (int i = 0; i < threadCount; ++i) {
+            threads.emplace_back([&, i, &data = data] {
+                const ThreadTime startedAt = threadTime();
+                isRefused.at(i) = decodedForAvatar(data).isNull();
+                times.at(i) = threadTime() - startedAt;
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+        EXPECT_EQ(std::ranges::count(isRefused, true), threadCount) << form;
+        const ThreadTime slowest = std::ranges::max(times);
+        EXPECT_GE(slowest, decodingDeadline) << form;
+        EXPECT_LE(slowest, longest) << form << ": " << slowest.count() << " ms";
+    }
 }
 
 TEST(PictureDecoder, ShowsPicturesAsUsersHaveThemOfMorePixelsThanABitmapDecodedWholeMayHave)
@@ -208,6 +233,7 @@ TEST(PictureDecoder, ShowsPicturesAsUsersHaveThemOfMorePixelsThanABitmapDecodedW
     } cases[] = {
         {"photo", photograph},
         {"screenshot", encoded(screenshot({2560, 1440}))},
+        {"screenshot of 4K with a photo in it, the costliest to decode", screenshotPng({3840, 2160})},
         {"progressive JPEG", encoded(plain({3000, 2000}), "jpeg", true)},
         {"BMP from the top down", topDownBmp(redAtTheTop)},
         {"BMP of 8 bits, 2400 x 2400", encoded(plain({2400, 2400}).convertToFormat(QImage::Format_Indexed8), "bmp")},
