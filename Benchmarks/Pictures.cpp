@@ -172,7 +172,7 @@ QByteArray costlyPicture(const QString& name)
          }},
         {"png-palette-running-on",
          [&] {
-             return palettePngRunningOn({2900, 2000}, 180'000'000);
+             return palettePngRunningOn({2900, 2000}, 195'000'000);
          }},
         {"bmp-rle8",
          [&] {

@@ -178,7 +178,7 @@ QImage cutToBox(const QImage& image, const PictureBox& box)
     return image.copy({QPoint(image.width() - cut.width(), image.height() - cut.height()) / 2, cut});
 }
 
-/// A JPEG, which the library of JPEG decodes at the eighth of its size that it is asked for, within the budget.
+/// A JPEG, which libjpeg decodes at the nearest eighth of its size above its place, within the budget.
 QImage decodedJpeg(const QByteArray& data, const PictureBox& box, ThreadTime deadline)
 {
     JpegReader reader(data, deadline);

@@ -34,8 +34,8 @@ namespace quorvex::test::pictures {
 [[nodiscard]] QByteArray packedChunk(const QByteArray& type, qsizetype size);
 /// `png` with its image data cut into chunks of `size` bytes.
 [[nodiscard]] QByteArray withImageDataInPieces(const QByteArray& png, qsizetype size);
-/// A PNG of `size`, of colour and clear where its pixels are black, whose image data unpacks to `unpacked` zero bytes
-/// only: rows of so many pixels that a few of them unpack from one read of its decoder.
+/// An RGB PNG of `size` at 8 bits a channel, with a tRNS that makes black clear, whose image data unpacks to `unpacked`
+/// zero bytes only: rows of so many pixels that a few of them unpack from one read of its decoder.
 [[nodiscard]] QByteArray clearPngOfFewRows(QSize size, qsizetype unpacked);
 /// A PNG of a palette of `size`, each pixel of a colour drawn at random, whose zlib stream runs on past its rows for
 /// `extra` zero bytes, which its decoder unpacks although no pixel needs them.

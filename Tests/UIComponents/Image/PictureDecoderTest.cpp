@@ -112,11 +112,11 @@ TEST(PictureDecoder, DecodesEveryKindOfBitmapThatALogoMayBeUpToItsLimits)
         const char* form;
         QByteArray data;
     } cases[] = {
-        {"PNG, 8 bits of colour and alpha", zeroPng(side)},
+        {"PNG, RGBA at 8 bits", zeroPng(side)},
         {"PNG, interlaced", zeroPng(side, 8, 6, true)},
         {"PNG of grey", zeroPng(side, 8, 0)},
         {"PNG of grey at 16 bits, half the pixels", zeroPng({1448, 1448}, 16, 0)},
-        {"PNG of colour at 16 bits, interlaced, half the pixels", zeroPng({1448, 1448}, 16, 6, true)},
+        {"PNG, RGBA at 16 bits, interlaced, half the pixels", zeroPng({1448, 1448}, 16, 6, true)},
         {"PNG, its image data in a thousand chunks", withImageDataInPieces(encoded(noise({64, 64})), 16)},
         {"PNG of a palette with a clear colour", encoded(clear)},
         {"JPEG", encoded(noise(side), "jpeg")},
@@ -162,7 +162,7 @@ TEST(PictureDecoder, RefusesAPictureWhoseFramingTellsOfMoreCostThanItsSize)
         QByteArray data;
         bool isBroken = false; ///< In its framing, or in a header that Qt reads.
     } cases[] = {
-        {"PNG of colour at 16 bits", zeroPng(side, 16)},
+        {"PNG, RGBA at 16 bits", zeroPng(side, 16)},
         {"PNG of grey at 16 bits, interlaced", zeroPng(side, 16, 0, true)},
         {"PNG far wider than high, whose header Qt does not read", zeroPng({4096 * 1024, 1}, 16), true},
         {"PNG, its image data in 100,000 chunks", withImageDataInPieces(encoded(noise({256, 256})), 2), true},
@@ -386,16 +386,16 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesThanItReckons)
         QByteArray data;
         PictureBox box;
     } cases[] = {
-        {"PNG of colour and alpha, interlaced", zeroPng({2000, 2000}, 8, 6, true), avatar},
-        {"PNG of colour, interlaced", zeroPng({2880, 2000}, 8, 2, true), avatar},
-        {"PNG of colour with a tRNS, interlaced",
+        {"RGBA PNG, interlaced", zeroPng({2000, 2000}, 8, 6, true), avatar},
+        {"RGB PNG, interlaced", zeroPng({2880, 2000}, 8, 2, true), avatar},
+        {"RGB PNG with a tRNS, interlaced",
          withChunksAfterHeader(zeroPng({2000, 2000}, 8, 2, true), pngChunk("tRNS", QByteArray(6, '\0'))), avatar},
-        {"PNG of colour, its picture smaller than its place", zeroPng({2000, 2000}, 8, 2), {{2000, 2000}}},
+        {"RGB PNG, its picture smaller than its place", zeroPng({2000, 2000}, 8, 2), {{2000, 2000}}},
         {"PNG of grey", zeroPng({3000, 2000}, 8, 0), avatar},
         {"PNG of a palette", encoded(noise({3000, 2000}).convertToFormat(QImage::Format_Indexed8)), avatar},
-        {"PNG of 16 bits of colour", zeroPng({2048, 1536}, 16, 2), avatar},
-        {"PNG of 16 bits of colour and alpha", zeroPng({1500, 1500}, 16, 6), avatar},
-        {"PNG of 16 bits of grey", zeroPng({1700, 1700}, 16, 0), avatar},
+        {"RGB PNG at 16 bits", zeroPng({2048, 1536}, 16, 2), avatar},
+        {"RGBA PNG at 16 bits", zeroPng({1500, 1500}, 16, 6), avatar},
+        {"Grey PNG at 16 bits", zeroPng({1700, 1700}, 16, 0), avatar},
         {"PNG scaled as read, very wide", zeroPng({1'000'000, 1}, 8, 6), {{176, 176}, Fit::whole}},
         {"PNG scaled as read, very wide and clear",
          clearPngOfFewRows({1'000'000, 2}, 6'000'002),
@@ -468,7 +468,7 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesAJpegThanItsBudget)
 
 TEST(PictureDecoder, RefusesAPictureOnlyWhereItsDecodingWouldPassTheLimit)
 {
-    // Each beside one that costs as much but for what is reckoned: an interlaced PNG of colour is decoded whole, where
+    // Each beside one that costs as much but for what is reckoned: an interlaced RGBA PNG is decoded whole, where
     // another is scaled as it is read, and with a tRNS into ARGB; a GIF with a clear colour is decoded at eight bytes a
     // pixel, and one whose frame is to restore what lay under it, which the only frame shown never does, at four.
     const QByteArray transparency = pngChunk("tRNS", QByteArray(6, '\0'));
@@ -477,9 +477,9 @@ TEST(PictureDecoder, RefusesAPictureOnlyWhereItsDecodingWouldPassTheLimit)
         QByteArray data;
         bool isShown;
     } cases[] = {
-        {"PNG of colour and alpha, 3000 x 2000", zeroPng({3000, 2000}, 8, 6), true},
+        {"RGBA PNG, 3000 x 2000", zeroPng({3000, 2000}, 8, 6), true},
         {"  interlaced", zeroPng({3000, 2000}, 8, 6, true), false},
-        {"PNG of colour, 2600 x 2000, interlaced", zeroPng({2600, 2000}, 8, 2, true), true},
+        {"RGB PNG, 2600 x 2000, interlaced", zeroPng({2600, 2000}, 8, 2, true), true},
         {"  with a tRNS", withChunksAfterHeader(zeroPng({2600, 2000}, 8, 2, true), transparency), false},
         {"GIF of 3000 x 2000, its frame kept", gif({3000, 2000}, {3000, 2000}, 1, 0, GifDisposal::keep), true},
         {"  what its frame covers restored", gif({3000, 2000}, {3000, 2000}, 2, 0, GifDisposal::previous), true},
