@@ -489,6 +489,32 @@ TEST(PictureDecoder, RefusesAPictureOnlyWhereItsDecodingWouldPassTheLimit)
         EXPECT_EQ(decodedForAvatar(data).isNull(), !isShown) << form;
 }
 
+TEST(PictureDecoder, ShowsABmpAsQtsReaderDoesFromABuffer)
+{
+    // Its decoder reads through Qt's buffer of the device, and seeks within it; each larger than the buffer's 16 KiB.
+    const QImage picture = noise({300, 200});
+    const struct {
+        const char* form;
+        QByteArray data;
+    } cases[] = {
+        {"RGB", encoded(picture, "bmp")},
+        {"8 bits", encoded(picture.convertToFormat(QImage::Format_Indexed8), "bmp")},
+        {"1 bit", encoded(picture.convertToFormat(QImage::Format_Mono), "bmp")},
+        {"from the top down", topDownBmp(picture)},
+        {"RLE8", rleBmp({300, 200}, 8)},
+        {"RLE4", rleBmp({300, 200}, 4)},
+    };
+    for (const auto& [form, data] : cases) {
+        QBuffer buffer;
+        buffer.setData(data);
+        const QImage expected = QImageReader(&buffer, "bmp").read();
+        ASSERT_FALSE(expected.isNull()) << form;
+        EXPECT_EQ(decodePicture(data, {{300, 200}}).convertToFormat(QImage::Format_ARGB32),
+                  expected.convertToFormat(QImage::Format_ARGB32))
+            << form;
+    }
+}
+
 TEST(PictureDecoder, GivesAPngsDecoderItsImageDataAKibAtATimeEachChunkChecked)
 {
     // Its decoder unpacks each read whole before it reads again, and reads no further than a chunk's end.
