@@ -315,11 +315,25 @@ void measureCostlyPictures(Stage& stage)
         const QString fate = runs.front()["shown"] == 1 ? "shown" : "refused";
         printLimit(shown, medianOf(runs, [](const auto& run) { return run["addedToPeak"]; }), 50, "MiB",
                    "added to the peak; " + fate + ", " + size);
-        // One that is shown takes at most half the deadline; one that is refused ends within some 10 ms of it.
+        // One that is shown takes at most half the deadline; one that is refused ends within some 10 ms of it, or of
+        // the one scaling that Qt runs after its last read, which for a palette of 2900 x 2000 ran 18-34 ms past.
         const double deadline = runs.front()["deadline"];
-        const double timeTarget = runs.front()["shown"] == 1 ? deadline / 2 : deadline + 10;
+        const double pastDeadline = QString(name) == "png-palette-running-on" ? 50 : 10;
+        const double timeTarget = runs.front()["shown"] == 1 ? deadline / 2 : deadline + pastDeadline;
         printLimit("  a thread's time", medianOf(runs, [](const auto& run) { return run["threadTime"]; }), timeTarget,
                    "ms");
+    }
+    // What reading through the decoder's own device adds to Qt's reader alone.
+    for (const auto& [name, shown] :
+         {std::pair{"bmp-rle8", "BMP 3000 x 2000, RLE8, against Qt alone"}, std::pair{"bmp-rle4", "  RLE4"}}) {
+        Runs ours;
+        Runs qt;
+        for (int round = 0; round < 3; ++round) {
+            ours.push_back(stage.runHost("decode", {name}));
+            qt.push_back(stage.runHost("decode", {name, "1", "qt"}));
+        }
+        const auto time = [](const auto& run) { return run["threadTime"]; };
+        printRatio(shown, medianOf(ours, time), medianOf(qt, time), "Qt's reader from a buffer", 1.2);
     }
     for (const auto& [name, shown] : {std::pair{"png-16-bits", "Five PNGs at 16 bits at once"},
                                       std::pair{"png-interlaced", "Five interlaced PNGs at once"},
@@ -332,6 +346,10 @@ void measureCostlyPictures(Stage& stage)
         printLimit(shown, five["addedToPeak"], 250, "MiB", QString("added to the peak; %1 shown").arg(five["shown"]));
         printLimit("  the longest thread's time", five["threadTime"], 250, "ms");
     }
+    // As many as the background queue decodes at once.
+    const Stage::Run two = stage.runHost("decode", {"png-palette", "2"});
+    printLimit("Two PNGs of a palette at once, as the queue", two["addedToPeak"], 100, "MiB",
+               QString("added to the peak; %1 shown").arg(two["shown"]));
 }
 
 /// A consent whose application asks for `count` rights of one title each, `titleOf` the right's number.

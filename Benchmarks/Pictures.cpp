@@ -11,7 +11,8 @@
 
 #include <Quorvex/Ui/Profile.h>
 
-#include <QPainter>
+#include <QBuffer>
+#include <QImageReader>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
@@ -161,19 +162,33 @@ QByteArray costlyPicture(const QString& name)
              return gif({3840, 2160}, {3840, 2160});
          }},
         {"gif-restore", [&] { return gif(side, side, 2, 0, GifDisposal::previous, true); }},
+        {"gif-empty-frames",
+         [&] {
+             return gifOfEmptyFrames({3080, 3080}, 698'000);
+         }},
+        {"gif-no-screen",
+         [&] {
+             return gif({0, 0}, {4096, 4096});
+         }},
+        {"png-palette-running-on",
+         [&] {
+             return palettePngRunningOn({2900, 2000}, 195'000'000);
+         }},
+        {"bmp-rle8",
+         [&] {
+             return rleBmp({3000, 2000}, 8);
+         }},
+        {"bmp-rle4",
+         [&] {
+             return rleBmp({3000, 2000}, 4);
+         }},
         {"png-wide-rows",
          [&] {
              return clearPngOfFewRows({1'000'000, 1'000'000}, qsizetype(590) << 20);
          }},
         {"png-screenshot-4k",
          [&] {
-             // A photo in place of the screenshot's noise, so that it is some 5 MB, within the item limit.
-             QImage shot = screenshot({3840, 2160});
-             QPainter painter(&shot);
-             painter.drawImage(QRect(1920, 0, 1920, 1080), photo({1920, 1080}));
-             painter.drawImage(QRect(0, 1890, 3840, 270), noise({960, 68}).scaled(3840, 270));
-             painter.end();
-             return encoded(shot.convertToFormat(QImage::Format_ARGB32));
+             return screenshotPng({3840, 2160});
          }},
         {"jpeg-photo-48mp",
          [&] {
@@ -231,6 +246,17 @@ QJsonObject decodeCostlyPicture(const Config&)
 {
     const QByteArray picture = costlyPicture(Probe::arguments().value(2));
     const int count = Probe::arguments().value(3, "1").toInt();
+    // Or by Qt's reader alone, from a buffer, at the size that the decoder shows it at: what the decoder adds to it.
+    const bool isByQtAlone = Probe::arguments().value(4) == "qt";
+    const auto decoded = [&] {
+        if (!isByQtAlone)
+            return decodePicture(picture, {{176, 176}});
+        QBuffer buffer;
+        buffer.setData(picture);
+        QImageReader reader(&buffer);
+        reader.setScaledSize(reader.size().scaled(176, 176, Qt::KeepAspectRatioByExpanding));
+        return reader.read();
+    };
     std::vector<double> times(count);
     std::atomic<int> shown = 0;
     // What was freed while the picture was made is not counted as the decoding's.
@@ -239,7 +265,7 @@ QJsonObject decodeCostlyPicture(const Config&)
         for (int i = 0; i < count; ++i) {
             threads.emplace_back([&, i] {
                 const ThreadTime startedAt = threadTime();
-                shown += decodePicture(picture, {{176, 176}}).isNull() ? 0 : 1;
+                shown += decoded().isNull() ? 0 : 1;
                 times[i] = (threadTime() - startedAt).count();
             });
         }

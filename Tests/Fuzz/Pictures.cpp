@@ -13,8 +13,9 @@ void pictures(const QByteArray& input)
     const int side = 1 + code % 128;
     const PictureBox box{{side, side}, code >= 128 ? PictureBox::Fit::whole : PictureBox::Fit::fill};
     const QByteArray data = input.mid(1);
-    if (const std::optional<FramedPicture> framed = framedPicture(data)) {
-        const std::optional<FramedPicture> again = framedPicture(framed->data);
+    const PictureFormat format = pictureFormat(data);
+    if (const std::optional<FramedPicture> framed = framedPicture(data, format)) {
+        const std::optional<FramedPicture> again = framedPicture(framed->data, format);
         require(again && again->format == framed->format && again->data == framed->data,
                 "what was framed is framed as it is");
     }

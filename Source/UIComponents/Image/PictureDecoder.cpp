@@ -15,38 +15,46 @@ namespace quorvex {
 namespace {
 
 /// The bytes of a picture, which it gives no more of once its thread has run past the deadline: Qt's decoders read as
-/// they decode, and stop at a failed read. The clock is read after each KiB, or each 64 reads of less. It is no
-/// `QBuffer`, whose bytes a decoder may take whole without reading them.
+/// they decode, and stop at a failed read. The clock is read before each KiB is handed out, or each 64 reads of less.
+/// It is no `QBuffer`, whose bytes a decoder may take whole without reading them.
 class DeadlineDevice final : public QIODevice {
 public:
-    /// Each read gives at most `piece` bytes.
-    DeadlineDevice(const QByteArray& data, ThreadTime deadline, qint64 piece)
+    /// Each read gives at most `piece` bytes. A device that `isBuffered` fills Qt's buffer of it a piece at a time, for
+    /// a decoder that reads a byte at a time.
+    DeadlineDevice(const QByteArray& data, ThreadTime deadline, qint64 piece, bool isBuffered)
         : m_data(data)
         , m_deadline(deadline)
         , m_piece(piece)
     {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        open(isBuffered ? QIODevice::ReadOnly : QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
 
-    [[nodiscard]] bool hasExpired() const { return m_hasExpired; }
     [[nodiscard]] qint64 size() const override { return m_data.size(); }
+    /// Where the next read of the device begins, which Qt's buffer may be ahead of.
+    bool seek(qint64 at) override
+    {
+        if (!QIODevice::seek(at))
+            return false;
+        m_at = at;
+        return true;
+    }
 
 protected:
     qint64 readData(char* data, qint64 maximumSize) override
     {
-        const qint64 at = pos();
-        const qint64 size = std::min({maximumSize, m_piece, m_data.size() - at});
+        const qint64 size = std::min({maximumSize, m_piece, m_data.size() - m_at});
         if (size <= 0)
             return 0;
         m_uncheckedBytes += size;
-        if (++m_uncheckedReads >= 64 || m_uncheckedBytes >= 1024) {
+        if (++m_uncheckedReads >= 64 || m_uncheckedBytes >= std::min<qint64>(m_piece, 1024)) {
             m_uncheckedReads = 0;
             m_uncheckedBytes = 0;
             m_hasExpired = m_hasExpired || threadTime() > m_deadline;
         }
         if (m_hasExpired)
             return -1;
-        std::memcpy(data, m_data.constData() + at, static_cast<size_t>(size));
+        std::memcpy(data, m_data.constData() + m_at, static_cast<size_t>(size));
+        m_at += size;
         return size;
     }
 
@@ -56,25 +64,98 @@ private:
     const QByteArray& m_data;
     ThreadTime m_deadline;
     qint64 m_piece;
+    qint64 m_at = 0;
     bool m_hasExpired = false;
     int m_uncheckedReads = 0;
     qint64 m_uncheckedBytes = 0;
 };
 
-/// What Qt holds at most while it decodes a picture of `size` to show it at `scaled`, if it is scaled, which it does as
-/// it reads if `scaledAsRead` is given: a bitmap decoded whole, the copy that it scales, and the bitmap scaled and a
-/// copy of it, to cut it; or the rows that it scales as it reads, and the bitmap of `scaledAsRead` and a copy of it, to
-/// cut it, at four bytes a pixel, as only a PNG of 8 bits a channel is scaled so.
-qint64 bytesHeld(const PictureDecoding& decoding, QSize size, std::optional<QSize> scaled,
-                 std::optional<QSize> scaledAsRead)
+/// What a bitmap that Qt decodes whole and then scales smoothly costs, in bits per pixel, by the format that it decodes
+/// into: the bitmap, and the copy of 32 bits per pixel that smooth scaling converts any format to but RGB32 and RGBA64
+/// (ARGB32 to premultiplied). Measured at 34-35 for a bitmap of 1 bit per pixel, 48-50 for a palette or grey, 32-34
+/// for RGB, 65-68 for RGB with alpha or 16 bits a channel of RGB, 96 for 16 bits of grey and 129 for 16 bits of RGBA;
+/// each 2-4 bits more here.
+namespace wholeBitsPerPixel {
+constexpr int mono = 36;
+constexpr int indexed = 52;
+constexpr int rgb = 34;
+constexpr int argb = 68;
+constexpr int deepRgb = 68;
+constexpr int deepGrey = 100;
+constexpr int deepArgb = 132;
+} // namespace wholeBitsPerPixel
+
+/// How Qt decodes a picture, and so what it holds while it does.
+struct Decoding {
+    /// Of the bitmap decoded whole, as `wholeBitsPerPixel`.
+    int wholeBitsPerPixel = 0;
+    /// The two rows of a PNG's decoder, of 4 or 8 bytes a pixel.
+    qint64 decoderRowBytes = 0;
+    /// Whether Qt scales it as it reads its rows, if it is scaled at all, holding a few of them as wide as the picture.
+    bool isScaledAsRead = false;
+};
+
+Decoding decodingOf(const FramedPicture& picture)
+{
+    namespace bits = wholeBitsPerPixel;
+    switch (picture.format) {
+    case PictureFormat::png: {
+        const bool isDeep = picture.bitsPerChannel > 8;
+        const int colourType = picture.colourType;
+        const bool hasAlpha = colourType == 4 || colourType == 6 || (picture.hasTransparency && colourType != 3);
+        const qint64 decoderRowBytes = 2 * qint64(picture.size.width()) * (isDeep ? 8 : 4);
+        // Qt scales RGB, or grey with alpha, at 8 bits a channel as it reads its rows, unless they are interlaced.
+        const bool isScaledAsRead = picture.bitsPerChannel == 8
+                                    && (colourType == 2 || colourType == 4 || colourType == 6) && !picture.isInterlaced;
+        if (colourType == 3 || (colourType == 0 && !hasAlpha))
+            return {isDeep ? bits::deepGrey : bits::indexed, decoderRowBytes, isScaledAsRead};
+        return {isDeep ? (hasAlpha ? bits::deepArgb : bits::deepRgb) : (hasAlpha ? bits::argb : bits::rgb),
+                decoderRowBytes, isScaledAsRead};
+    }
+    case PictureFormat::gif:
+        // Onto its screen, with alpha if its frame has a clear colour.
+        return {picture.hasTransparency ? bits::argb : bits::rgb};
+    case PictureFormat::bmp:
+        // A bit per pixel into as many, 4 or 8 into a byte, more into RGB32, with alpha at 16 or 32 bits if its masks
+        // tell of it: which is taken to be so.
+        switch (picture.bitsPerPixel) {
+        case 1:
+            return {bits::mono};
+        case 4:
+        case 8:
+            return {bits::indexed};
+        case 24:
+            return {bits::rgb};
+        default:
+            return {bits::argb};
+        }
+    case PictureFormat::jpeg:
+    case PictureFormat::none:
+        break;
+    }
+    return {bits::deepArgb};
+}
+
+/// What Qt holds besides the bitmaps while it decodes and scales a picture, whatever its size: by measure 0.2-0.9 MiB.
+constexpr qint64 qtOwnBytes = qint64(1) << 20;
+
+/// What Qt holds at most while it decodes `picture` and scales it to `scaled`, if it is scaled, and what cutting that
+/// to its box copies: the bitmap decoded whole and the copy that it scales, or the rows that it scales as it reads (the
+/// one read, of four bytes a pixel; a sum of those read, of four times that; and the one scaled); the two rows of a
+/// PNG's decoder; the bitmap scaled, and a copy of it to cut it; and Qt's own. A header may tell of more pixels than a
+/// count of bytes holds, which is past any limit.
+qint64 decodingBytes(const FramedPicture& picture, std::optional<QSize> scaled)
 {
     const auto area = [](QSize of) { return qint64(of.width()) * of.height(); };
-    if (!scaledAsRead)
-        return decoding.wholeBytes(area(size)) + 2 * 4 * area(scaled.value_or(QSize()));
-    // Qt's rows of four bytes a pixel: the one read, a sum of those read and the one scaled; and the two of its
-    // decoder.
-    constexpr qint64 rowBytesPerPixel = 4 * 4 + 4 + 4 + 2 * 4;
-    return decoding.heldBytes + rowBytesPerPixel * size.width() + 2 * 4 * area(*scaledAsRead);
+    const Decoding decoding = decodingOf(picture);
+    const qint64 pixels = area(picture.size);
+    constexpr qint64 most = std::numeric_limits<qint64>::max() / 256;
+    if (pixels > most)
+        return std::numeric_limits<qint64>::max();
+    constexpr qint64 scaledRowBytesPerPixel = 4 + 4 * 4 + 4;
+    const qint64 decoded = decoding.isScaledAsRead && scaled ? scaledRowBytesPerPixel * picture.size.width()
+                                                             : pixels * decoding.wholeBitsPerPixel / 8;
+    return decoded + decoding.decoderRowBytes + 2 * 4 * area(scaled.value_or(QSize())) + qtOwnBytes;
 }
 
 /// The size at which a picture of `size` is shown in `bounds`, if that is smaller: a side is at least a pixel.
@@ -97,7 +178,7 @@ QImage cutToBox(const QImage& image, const PictureBox& box)
     return image.copy({QPoint(image.width() - cut.width(), image.height() - cut.height()) / 2, cut});
 }
 
-/// A JPEG, which the library of JPEG decodes at the eighth of its size that it is asked for, within the budget.
+/// A JPEG, which libjpeg decodes at the nearest eighth of its size above its place, within the budget.
 QImage decodedJpeg(const QByteArray& data, const PictureBox& box, ThreadTime deadline)
 {
     JpegReader reader(data, deadline);
@@ -112,31 +193,28 @@ QImage decodedJpeg(const QByteArray& data, const PictureBox& box, ThreadTime dea
 /// cost.
 class PreparedPicture {
 public:
-    PreparedPicture(const QByteArray& data, const PictureBox& box, ThreadTime deadline)
-        : m_framed(framedPicture(data))
+    PreparedPicture(const QByteArray& data, PictureFormat format, const PictureBox& box, ThreadTime deadline)
+        : m_framed(framedPicture(data, format))
+        , m_deadline(deadline)
     {
-        if (!m_framed)
+        if (!m_framed || threadTime() > deadline)
             return;
         // Qt's decoder of GIF decodes what a read gives before it reads again, and 4 KiB, what it asks for, may take
-        // it 50 ms: so it is given a KiB at a time. The others need what they ask for; a PNG's image data comes in
-        // chunks of a KiB.
-        const bool takesPieces = m_framed->format == "gif";
-        m_device.emplace(m_framed->data, deadline, takesPieces ? 1024 : m_framed->data.size());
+        // it 50 ms: so it is given a KiB at a time. The others need what they ask for: a PNG's decoder no more than a
+        // chunk of a KiB; a BMP's a row, or a byte at a time of RLE, which Qt's buffer then gives it, filled 16 KiB at
+        // a time. A byte of a BMP stands for 8 pixels at most, or a run of 255 of RLE.
+        const bool isGif = format == PictureFormat::gif;
+        const bool isBmp = format == PictureFormat::bmp;
+        m_device.emplace(m_framed->data, deadline, isGif ? 512 : m_framed->data.size(), isBmp);
         // Its format is chosen, so that no other decoder installed in the system is tried on it.
-        m_reader.emplace(&*m_device, m_framed->format);
+        m_reader.emplace(&*m_device, isGif ? "gif" : isBmp ? "bmp" : "png");
         m_reader->setAutoDetectImageFormat(false);
-        // Whether Qt reads its header, from that alone. A bitmap stored from its top row down tells a height below
-        // zero.
+        // Whether Qt reads its header, from that alone.
         const QSize header = m_reader->size();
         if (header.width() <= 0 || header.height() == 0 || header.height() == std::numeric_limits<int>::min())
             return;
-        // A PNG of colour at 8 bits that is not interlaced is scaled as it is decoded, and holds little more than what
-        // it comes to; others are decoded whole, and then scaled.
-        const QSize stored = m_framed->size;
-        m_scaled = smallerToShow(stored, box.pixels, box.fit);
-        const std::optional<QSize> scaledAsRead =
-            m_framed->decoding.scaling == PictureDecoding::Scaling::whole ? std::nullopt : m_scaled;
-        m_bytes = bytesHeld(m_framed->decoding, stored, m_scaled, scaledAsRead);
+        m_scaled = smallerToShow(m_framed->size, box.pixels, box.fit);
+        m_bytes = decodingBytes(*m_framed, m_scaled);
     }
 
     /// What Qt is to hold while it decodes the picture, or nothing if it is no picture to decode.
@@ -149,16 +227,30 @@ public:
         if (m_scaled)
             m_reader->setScaledSize(*m_scaled);
         QImage image = m_reader->read();
-        return m_device->hasExpired() ? QImage() : image;
+        // Qt scales the bitmap after its last read, so once more past the deadline is refused too. The framing told
+        // the bitmap's size, and so Qt's reader scaled it to the size asked for: one of another size is broken.
+        if (threadTime() > m_deadline || image.size() != m_scaled.value_or(m_framed->size))
+            return {};
+        return image;
     }
 
 private:
     std::optional<FramedPicture> m_framed;
+    ThreadTime m_deadline;
     std::optional<DeadlineDevice> m_device;
     std::optional<QImageReader> m_reader;
     std::optional<QSize> m_scaled;
     std::optional<qint64> m_bytes;
 };
+
+/// A PNG, GIF or BMP, which Qt's decoder of its format decodes within the budget that its framing and its place tell.
+QImage decodedByQt(const QByteArray& data, PictureFormat format, const PictureBox& box, ThreadTime deadline)
+{
+    PreparedPicture picture(data, format, box, deadline);
+    if (!picture.bytes() || *picture.bytes() > maximumDecodingBytes)
+        return {};
+    return picture.read();
+}
 
 } // namespace
 
@@ -176,23 +268,25 @@ PictureBox PictureBox::ofAvatar(kit::AvatarView::Size size)
 QImage decodePicture(QByteArray data, const PictureBox& box)
 {
     const ThreadTime deadline = threadTime() + decodingDeadline;
-    if (data.startsWith("\xff\xd8"))
+    switch (const PictureFormat format = pictureFormat(data)) {
+    case PictureFormat::jpeg:
         return cutToBox(decodedJpeg(data, box, deadline), box);
-    PreparedPicture picture(data, box, deadline);
-    if (!picture.bytes() || *picture.bytes() > maximumDecodingBytes)
-        return {};
-    QImage image = picture.read();
-    // Should Qt's bitmap be larger than the framing tells, it is scaled again, never shown larger than its place.
-    if (const auto again = smallerToShow(image.size(), box.pixels, box.fit); again && !image.isNull())
-        image = image.scaled(*again, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return cutToBox(image, box);
+    case PictureFormat::png:
+    case PictureFormat::gif:
+    case PictureFormat::bmp:
+        return cutToBox(decodedByQt(data, format, box, deadline), box);
+    case PictureFormat::none:
+        break;
+    }
+    return {};
 }
 
 std::optional<qint64> reckonedDecodingBytes(const QByteArray& data, const PictureBox& box)
 {
-    if (data.startsWith("\xff\xd8"))
+    const PictureFormat format = pictureFormat(data);
+    if (format == PictureFormat::jpeg)
         return std::nullopt;
-    return PreparedPicture(data, box, threadTime() + decodingDeadline).bytes();
+    return PreparedPicture(data, format, box, threadTime() + decodingDeadline).bytes();
 }
 
 } // namespace quorvex

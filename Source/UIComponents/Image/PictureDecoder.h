@@ -12,20 +12,24 @@
 namespace quorvex {
 
 /// The most memory that a picture may hold while it is decoded, by what its header says and the size that it is shown
-/// at. For a picture that Qt decodes, as measured for each way that it decodes: a bitmap decoded whole in its own
-/// format (a byte a pixel for a palette or grey, four for colour, eight at 16 bits a channel), the copy that smooth
-/// scaling converts it to, and the bitmap scaled; a few rows as wide as a PNG that it scales as it reads, and what they
-/// come to; a GIF's screen, and the copy that it keeps of what its first frame covers if it is to restore that. For a
-/// JPEG: whatever the library of JPEG holds, which it counts itself, and the bitmaps that it decodes and that are
-/// scaled and turned from that. With the framed copy of a picture of the item limit, 8 MiB, a decoding so adds at
-/// most some 50 MiB to the peak of memory, and the two of the background queue 100 MiB. A palette's PNG of 3000 by
-/// 2000 adds some 41 MiB, an interlaced one of 3840 by 2160 32 MiB, a progressive photo of 4032 by 3024 37 MiB.
+/// at. For a picture that Qt decodes, as measured for each way that it decodes (`PictureDecoder.cpp`): a bitmap
+/// decoded whole in its own format (8 bits per pixel for a palette or grey, 32 for RGB, 64 at 16 bits a channel), the
+/// copy that smooth scaling converts it to, and the bitmap scaled; a few rows as wide as a PNG that it scales as it
+/// reads, and what they come to; a GIF's screen. For a JPEG: whatever the library of JPEG holds, which it counts
+/// itself, and the bitmaps that it decodes and that are scaled and turned from that. With the framed copy of a picture
+/// of the item limit, 8 MiB, a decoding so adds at most some 50 MiB to the peak of memory. Measured by
+/// `Scripts/bench --pictures`: a palette's PNG of 3000 by 2000, the costliest shown, adds 40.8 MiB, two at once (the
+/// background queue's two threads) 80.7 MiB, five at once 200.4 MiB; an interlaced one of 3840 by 2160 32 MiB, a
+/// progressive photo of 4032 by 3024 37 MiB.
 inline constexpr qint64 maximumDecodingBytes = qint64(40) << 20;
 
 /// The time of its thread after which a decoding is given no more of the picture's bytes, or told to stop, and the
-/// picture is refused: so what its header does not tell (a stream that unpacks to far more than its picture needs, or
-/// a JPEG whose few bytes go through every block of it many times) is bounded too. The pictures that users have take
-/// at most some 160 ms here, and a desktop background of 5120 by 2880 in PNG, the costliest, up to some 390 ms.
+/// picture is refused: so what its header does not tell (a zlib stream that unpacks to far more than its picture
+/// needs, or a JPEG whose few bytes go through every block of it many times) is bounded too. It is read before each
+/// step, and once more after Qt's reader returns, since Qt scales the bitmap after its last read: so what runs past it
+/// is the decoder's work on one read, a few ms, or that one scaling. At most half a second, so that the background
+/// queue's two threads are soon free, and twice the costliest picture of the bench that users have: a screenshot of
+/// 3840 by 2160 in PNG with alpha, some 150-180 ms here (`Scripts/bench --pictures`).
 inline constexpr std::chrono::milliseconds decodingDeadline{500};
 
 /// Where a picture is shown, in device pixels.

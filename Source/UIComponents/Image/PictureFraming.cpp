@@ -1,7 +1,5 @@
 #include "UIComponents/Image/PictureFraming.h"
 
-#include "UIComponents/Image/PictureDecoder.h"
-
 #include <QtEndian>
 
 #include <zlib.h>
@@ -46,41 +44,6 @@ private:
 
     const QByteArray& m_data;
 };
-
-/// The cost of a bitmap that Qt decodes whole and scales, in eighths of a byte a pixel, by the format that it decodes
-/// into: measured at 4.3-4.4 for one bit a pixel, 6.0-6.2 for a palette or grey, 4.0-4.2 for colour, 8.1-8.5 for
-/// colour and alpha (converted before it is scaled) or 16 bits of colour, 12.0 for 16 bits of grey and 16.1 for 16 bits
-/// of colour and alpha; each a quarter or half a byte more here.
-namespace eighths {
-constexpr int mono = 36;
-constexpr int indexed = 52;
-constexpr int colour = 34;
-constexpr int alpha = 68;
-constexpr int deepColour = 68;
-constexpr int deepGrey = 100;
-constexpr int deepAlpha = 132;
-} // namespace eighths
-
-/// How Qt decodes a PNG whose header tells `bitsPerChannel` and `colourType`, with a chunk of transparency if
-/// `isClear`: what it turns each into, and so what its bitmap and its scaling cost.
-PictureDecoding pngDecoding(qint64 width, int bitsPerChannel, int colourType, bool isInterlaced, bool isClear)
-{
-    PictureDecoding decoding;
-    const bool isDeep = bitsPerChannel > 8;
-    const bool hasAlpha = colourType == 4 || colourType == 6 || (isClear && colourType != 3);
-    if (colourType == 3 || (colourType == 0 && !hasAlpha))
-        decoding.wholeEighths = isDeep ? eighths::deepGrey : eighths::indexed;
-    else
-        decoding.wholeEighths = isDeep ? (hasAlpha ? eighths::deepAlpha : eighths::deepColour)
-                                       : (hasAlpha ? eighths::alpha : eighths::colour);
-    // Qt scales a picture of colour, or of grey with alpha, at 8 bits a channel as it reads its rows, unless they are
-    // interlaced; it decodes any other whole, and then scales a copy of it. Its decoder keeps two rows.
-    const bool isScaledAsRead =
-        bitsPerChannel == 8 && (colourType == 2 || colourType == 4 || colourType == 6) && !isInterlaced;
-    decoding.scaling = isScaledAsRead ? PictureDecoding::Scaling::asRead : PictureDecoding::Scaling::whole;
-    decoding.heldBytes = 2 * width * (isDeep ? 8 : 4);
-    return decoding;
-}
 
 /// A PNG of its header, its palette, its transparency and its image data: the chunks that a bitmap needs. Those that
 /// a decoder must understand (whose type begins with a capital) are all kept, so that one Qt does not know still
@@ -164,27 +127,35 @@ std::optional<FramedPicture> framedPng(const Bytes& in, const QByteArray& data)
             break;
         at += 12 + length;
     }
-    PictureDecoding decoding = pngDecoding(width, bitsPerChannel, colourType, isInterlaced, isClear);
-    // One scaled as it reads holds little more than its rows, which the size that it is shown at tells.
-    if (decoding.scaling == PictureDecoding::Scaling::whole
-        && decoding.wholeBytes(width * height) > maximumDecodingBytes)
-        return {};
-    return FramedPicture{"png", kept, decoding, QSize(int(width), int(height))};
+    return FramedPicture{.format = PictureFormat::png,
+                         .data = kept,
+                         .size = QSize(int(width), int(height)),
+                         .bitsPerChannel = bitsPerChannel,
+                         .colourType = colourType,
+                         .isInterlaced = isInterlaced,
+                         .hasTransparency = isClear};
 }
 
-/// A GIF as it is. Qt decodes its first frame onto its screen, of four bytes a pixel, whatever size its reader tells;
-/// if the frame is to be disposed of by restoring what lay under it, Qt first copies what it covers of the screen. A
-/// frame far larger than the screen costs no more memory, since it is cut to the screen as it is decoded, only time.
+/// A GIF of its first frame alone, which is all that is shown: its header and global palette, the control block of
+/// the frame, and the frame's descriptor, palette and codes. Qt's reader would otherwise go through every frame and
+/// keep the size of each. The frame is told to stay when it is disposed of, which it never is: to restore what lay
+/// under it, Qt would first copy what it covers of the screen. Qt decodes the frame onto the screen, whatever size its
+/// reader tells; a frame far larger than the screen costs no more memory, since it is cut to the screen as it is
+/// decoded, only time.
 std::optional<FramedPicture> framedGif(const Bytes& in, const QByteArray& data)
 {
-    const int flags = in.byte(10);
-    qsizetype at = 13 + ((flags & 0x80) != 0 ? 3 << ((flags & 7) + 1) : 0);
-    int disposal = 0;
-    bool isClear = false;
+    const auto paletteBytes = [](int flags) { return (flags & 0x80) != 0 ? 3 << ((flags & 7) + 1) : 0; };
+    const qsizetype header = 13 + paletteBytes(in.byte(10));
+    if (!in.has(0, header))
+        return {};
+    QByteArray kept = data.left(header);
+    QByteArray control;
+    qsizetype at = header;
     while (in.byte(at) == 0x21) { // An extension: its label, then blocks of data up to an empty one.
-        if (in.byte(at + 1) == 0xf9 && in.byte(at + 2) >= 4) { // The control of the frame that follows.
-            disposal = (in.byte(at + 3) >> 2) & 7;
-            isClear = (in.byte(at + 3) & 1) != 0;
+        if (in.byte(at + 1) == 0xf9 && in.byte(at + 2) >= 4) {
+            // Of the frame that follows: its disposal (bits 2-4) left unspecified, its delay and clear colour kept.
+            control =
+                QByteArray("\x21\xf9\x04", 3) + static_cast<char>(in.byte(at + 3) & ~0x1c) + data.mid(at + 4, 3) + '\0';
         }
         at += 2;
         while (in.byte(at) > 0)
@@ -193,29 +164,29 @@ std::optional<FramedPicture> framedGif(const Bytes& in, const QByteArray& data)
     }
     if (in.byte(at) != 0x2c || !in.has(at, 10))
         return {};
+    const bool isClear = control.size() > 3 && (control[3] & 1) != 0;
+    // The frame's descriptor and palette, its code size, and its blocks of codes up to an empty one, or the file's end.
+    qsizetype end = at + 10 + paletteBytes(in.byte(at + 9)) + 1;
+    while (in.byte(end) > 0)
+        end += 1 + in.byte(end);
+    const bool isWhole = in.byte(end) == 0;
+    kept += control + data.mid(at, end + 1 - at) + (isWhole ? ";" : "");
+
     // Qt takes a screen of no width or height to be as large as the frame and where it lies.
     const auto side = [&](qsizetype screenAt, qsizetype frameAt) {
         const qint64 screen = in.littleEndian(screenAt, 2);
-        const qint64 start = in.littleEndian(frameAt, 2);
-        const qint64 end = start + in.littleEndian(frameAt + 4, 2);
-        const qint64 length = screen > 0 ? screen : end;
-        // Of the frame, what lies on the screen, at least a pixel.
-        return std::pair{length, std::min(length - 1, end - 1) - std::min(length - 1, start) + 1};
+        return screen > 0 ? screen : in.littleEndian(frameAt, 2) + in.littleEndian(frameAt + 4, 2);
     };
-    const auto [screenWidth, coveredWidth] = side(6, at + 1);
-    const auto [screenHeight, coveredHeight] = side(8, at + 3);
-    constexpr int restoresPrevious = 3;
-    PictureDecoding decoding;
-    decoding.wholeEighths = isClear ? eighths::alpha : eighths::colour;
-    decoding.heldBytes =
-        disposal == restoresPrevious ? 4 * std::max<qint64>(coveredWidth, 1) * std::max<qint64>(coveredHeight, 1) : 0;
-    if (decoding.wholeBytes(screenWidth * screenHeight) > maximumDecodingBytes)
+    const qint64 width = side(6, at + 1);
+    const qint64 height = side(8, at + 3);
+    if (width <= 0 || height <= 0)
         return {};
-    return FramedPicture{"gif", data, decoding, QSize(int(screenWidth), int(screenHeight))};
+    return FramedPicture{
+        .format = PictureFormat::gif, .data = kept, .size = QSize(int(width), int(height)), .hasTransparency = isClear};
 }
 
-/// A BMP as it is. Qt decodes one of a bit a pixel into as many, one of 4 or 8 into a byte a pixel, and one of more
-/// into four bytes, with alpha at 16 or 32 bits if its masks tell of it: which is here taken to be so.
+/// A BMP as it is: its header tells its size and bits per pixel. One stored from its top row down tells a height below
+/// zero.
 std::optional<FramedPicture> framedBmp(const Bytes& in, const QByteArray& data)
 {
     const qint64 headerSize = in.littleEndian(14, 4);
@@ -223,41 +194,45 @@ std::optional<FramedPicture> framedBmp(const Bytes& in, const QByteArray& data)
     const qint64 width = isOld ? in.littleEndian(18, 2) : static_cast<qint32>(in.littleEndian(18, 4));
     const qint64 height = isOld ? in.littleEndian(20, 2) : static_cast<qint32>(in.littleEndian(22, 4));
     const qint64 bitsPerPixel = in.littleEndian(isOld ? 24 : 28, 2);
-    PictureDecoding decoding;
-    switch (bitsPerPixel) {
-    case 1:
-        decoding.wholeEighths = eighths::mono;
-        break;
-    case 4:
-    case 8:
-        decoding.wholeEighths = eighths::indexed;
-        break;
-    case 24:
-        decoding.wholeEighths = eighths::colour;
-        break;
-    case 16:
-    case 32:
-        decoding.wholeEighths = eighths::alpha;
-        break;
-    default:
+    constexpr qint64 depths[] = {1, 4, 8, 16, 24, 32};
+    if (width <= 0 || height == 0 || height == std::numeric_limits<qint32>::min()
+        || std::ranges::find(depths, bitsPerPixel) == std::end(depths))
         return {};
-    }
-    if (width <= 0 || height == 0 || decoding.wholeBytes(width * std::abs(height)) > maximumDecodingBytes)
-        return {};
-    return FramedPicture{"bmp", data, decoding, QSize(int(width), int(std::abs(height)))};
+    return FramedPicture{.format = PictureFormat::bmp,
+                         .data = data,
+                         .size = QSize(int(width), int(std::abs(height))),
+                         .bitsPerPixel = int(bitsPerPixel)};
 }
 
 } // namespace
 
-std::optional<FramedPicture> framedPicture(const QByteArray& data)
+PictureFormat pictureFormat(const QByteArray& data)
+{
+    if (data.startsWith("\x89PNG\r\n\x1a\n"))
+        return PictureFormat::png;
+    if (data.startsWith("\xff\xd8"))
+        return PictureFormat::jpeg;
+    if (data.startsWith("GIF87a") || data.startsWith("GIF89a"))
+        return PictureFormat::gif;
+    if (data.startsWith("BM"))
+        return PictureFormat::bmp;
+    return PictureFormat::none;
+}
+
+std::optional<FramedPicture> framedPicture(const QByteArray& data, PictureFormat format)
 {
     const Bytes in(data);
-    if (data.startsWith("\x89PNG\r\n\x1a\n"))
+    switch (format) {
+    case PictureFormat::png:
         return framedPng(in, data);
-    if (data.startsWith("GIF87a") || data.startsWith("GIF89a"))
+    case PictureFormat::gif:
         return framedGif(in, data);
-    if (data.startsWith("BM"))
+    case PictureFormat::bmp:
         return framedBmp(in, data);
+    case PictureFormat::jpeg:
+    case PictureFormat::none:
+        break;
+    }
     return {};
 }
 

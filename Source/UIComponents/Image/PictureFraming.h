@@ -1,56 +1,47 @@
 #pragma once
 
-// What a picture that Qt decodes tells of itself before any of it is decoded. The look goes through the file's framing
-// only (a PNG's chunks, a GIF's blocks) and never into its pixels, which Qt's decoders alone read.
+// What a picture tells of itself before any of it is decoded: its format, by its magic bytes, and for one that Qt
+// decodes, the size and kind of the bitmap that Qt decodes it into. The look goes through the file's framing only (a
+// PNG's chunks, a GIF's blocks, a BMP's header) and never into its pixels, which the decoders alone read. What that
+// costs to decode is reckoned from these facts in one place, `PictureDecoder.cpp`.
 
 #include <QByteArray>
 #include <QSize>
 
-#include <limits>
 #include <optional>
 
 namespace quorvex {
 
-/// What Qt holds besides the bitmaps while it decodes and scales a picture, whatever its size: by measure 0.2-0.9 MiB.
-inline constexpr qint64 qtOwnBytes = qint64(1) << 20;
-
-/// How Qt decodes a picture, which tells what it holds while it does so at the size that it is shown at.
-struct PictureDecoding {
-    enum class Scaling {
-        whole,  ///< It decodes the whole bitmap, and then scales a copy of it: a GIF, a BMP, most PNGs.
-        asRead, ///< It scales each row as it reads it, keeping a few rows as wide as the picture: a PNG of 8 bits a
-                ///< channel that is not interlaced and has no palette.
-    };
-
-    Scaling scaling = Scaling::whole;
-    /// What a bitmap that Qt decodes whole and scales costs, in eighths of a byte a pixel, as measured: the bitmap in
-    /// the format that Qt decodes it into, and the copy that its smooth scaling makes of a format that it does not
-    /// scale as it is (all but 32 bits a pixel, and 64 without alpha). A little above the measure, never below it.
-    int wholeEighths = 64;
-    /// What it holds besides the bitmaps, whatever size it is shown at: the rows of a PNG's decoder; a GIF's copy of
-    /// what its first frame covers, which it keeps to restore.
-    qint64 heldBytes = 0;
-
-    /// What it holds while it decodes `pixels` of it whole and scales them: the bitmap, the copy that it scales, what
-    /// it holds besides, and Qt's own. A header may tell of more pixels than the count of bytes can hold, which is past
-    /// any limit.
-    [[nodiscard]] qint64 wholeBytes(qint64 pixels) const
-    {
-        constexpr qint64 most = std::numeric_limits<qint64>::max() / 256;
-        return pixels > most ? std::numeric_limits<qint64>::max() : heldBytes + pixels * wholeEighths / 8 + qtOwnBytes;
-    }
+/// A format of picture that the decoder takes, or none.
+enum class PictureFormat {
+    none,
+    png,
+    jpeg,
+    gif,
+    bmp,
 };
 
+/// The format of the picture in `data`, by its magic bytes. Any thread.
+[[nodiscard]] PictureFormat pictureFormat(const QByteArray& data);
+
+/// A picture that Qt decodes, as its framing tells it.
 struct FramedPicture {
-    QByteArray format; ///< As Qt's reader names it: "png", "gif" or "bmp".
-    /// What the decoder is to read: the file without what no bitmap needs, such as texts, colour profiles and
-    /// comments, which Qt would unpack and keep whatever their size; a PNG's image data in chunks of at most
-    /// `maximumImageChunk` bytes.
+    PictureFormat format = PictureFormat::none;
+    /// What Qt's decoder is to read: of a PNG, the file without what no bitmap needs, such as texts, colour profiles
+    /// and comments, which Qt would unpack and keep whatever their size, and its image data in chunks of at most
+    /// `maximumImageChunk` bytes; of a GIF, its first frame alone; of a BMP, the file as it is.
     QByteArray data;
-    PictureDecoding decoding;
     /// Of the bitmap that Qt decodes it into: a GIF's screen, which its reader does not tell, where it tells the size
     /// of the first frame within it.
     QSize size;
+    /// Of a PNG, as its header tells: the bits of each channel, and its colour type (0 grey, 2 RGB, 3 palette, 4 grey
+    /// and alpha, 6 RGBA). Of a BMP, its bits per pixel.
+    int bitsPerChannel = 8;
+    int colourType = 0;
+    int bitsPerPixel = 0;
+    bool isInterlaced = false;
+    /// A PNG's tRNS chunk, or the clear colour of a GIF's first frame.
+    bool hasTransparency = false;
 };
 
 /// The most bytes of a PNG's image data that its decoder is given in one read, which it then unpacks whole before it
@@ -58,9 +49,8 @@ struct FramedPicture {
 /// A KiB may unpack to a MiB, some 5 ms of the decoder's work.
 inline constexpr qsizetype maximumImageChunk = 1024;
 
-/// The picture in `data`, or nothing if it may not be decoded by Qt: of another format (a JPEG among them), broken in
-/// its framing, or one whose decoding would go past the limits of `PictureDecoder.h` by what its framing says, whatever
-/// size it is shown at. Any thread.
-[[nodiscard]] std::optional<FramedPicture> framedPicture(const QByteArray& data);
+/// The picture in `data`, of `format`, or nothing if Qt may not decode it: of another format (a JPEG among them), or
+/// broken in its framing. Any thread.
+[[nodiscard]] std::optional<FramedPicture> framedPicture(const QByteArray& data, PictureFormat format);
 
 } // namespace quorvex

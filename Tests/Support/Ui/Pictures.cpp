@@ -44,9 +44,9 @@ QByteArray pngHeader(QSize size, int bitDepth, int colourType, bool isInterlaced
     return header;
 }
 
-/// A zlib stream of `size` zero bytes. Each mebibyte past the first packs to the same bytes, so a large one is quick
-/// to make.
-QByteArray packedZeros(qsizetype size)
+/// A zlib stream of `before` and then `size` zero bytes. Each mebibyte of zeros past the first packs to the same bytes,
+/// so a large one is quick to make.
+QByteArray packedZeros(qsizetype size, const QByteArray& before = {})
 {
     constexpr qsizetype piece = 1 << 20;
     const QByteArray zeros(piece, '\0');
@@ -66,9 +66,19 @@ QByteArray packedZeros(qsizetype size)
     };
     const auto adlerOfZeros = [&](qsizetype length) { return adler32(1, zeroBytes, static_cast<uInt>(length)); };
 
+    // A full flush forgets what came before, so that the zeros after it pack as they would alone.
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(before.constData()));
+    stream.avail_in = static_cast<uInt>(before.size());
+    QByteArray packed(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(before.size()))) + 64, '\0');
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    deflate(&stream, Z_FULL_FLUSH);
+    packed.resize(packed.size() - stream.avail_out);
+    uLong adler = adler32(1, reinterpret_cast<const Bytef*>(before.constData()), static_cast<uInt>(before.size()));
+
     const qsizetype first = std::min(size, piece);
-    QByteArray packed = pack(first, Z_FULL_FLUSH);
-    uLong adler = adlerOfZeros(first);
+    packed += pack(first, Z_FULL_FLUSH);
+    adler = adler32_combine64(adler, adlerOfZeros(first), first);
     const qsizetype repeats = (size - first) / piece;
     const QByteArray repeated = repeats > 0 ? pack(piece, Z_FULL_FLUSH) : QByteArray();
     const uLong pieceAdler = adlerOfZeros(piece);
@@ -255,6 +265,23 @@ QByteArray clearPngOfFewRows(QSize size, qsizetype unpacked)
     // 8 bits of red, green and blue, not interlaced.
     return QByteArray("\x89PNG\r\n\x1a\n") + pngChunk("IHDR", pngHeader(size, 8, 2, false))
            + pngChunk("tRNS", QByteArray(6, '\0')) + pngChunk("IDAT", packedZeros(unpacked)) + pngChunk("IEND", {});
+}
+
+QByteArray palettePngRunningOn(QSize size, qsizetype extra)
+{
+    QByteArray palette;
+    for (int i = 0; i < 256; ++i)
+        palette += QByteArray(3, static_cast<char>(i));
+    QRandomGenerator random(size.width() * 65536 + size.height());
+    QByteArray rows;
+    rows.reserve(qsizetype(size.height()) * (size.width() + 1));
+    for (int y = 0; y < size.height(); ++y) {
+        rows += '\0'; // No filter.
+        for (int x = 0; x < size.width(); ++x)
+            rows += static_cast<char>(random.bounded(256U));
+    }
+    return QByteArray("\x89PNG\r\n\x1a\n") + pngChunk("IHDR", pngHeader(size, 8, 3, false)) + pngChunk("PLTE", palette)
+           + pngChunk("IDAT", packedZeros(extra, rows)) + pngChunk("IEND", {});
 }
 
 QByteArray jpegWithExtraScans(QSize size, int extraScans, bool isGrey)
@@ -460,6 +487,18 @@ QImage screenshot(QSize size)
     return picture;
 }
 
+QByteArray screenshotPng(QSize size)
+{
+    // A photo in place of the screenshot's noise, and coarser noise at its foot, so that at 4K it is some 5 MB.
+    QImage shot = screenshot(size);
+    QPainter painter(&shot);
+    painter.drawImage(QRect(size.width() / 2, 0, size.width() / 2, size.height() / 2), photo(size / 2));
+    const QRect foot(0, size.height() * 7 / 8, size.width(), size.height() / 8);
+    painter.drawImage(foot, noise(foot.size() / 4).scaled(foot.size()));
+    painter.end();
+    return encoded(shot.convertToFormat(QImage::Format_ARGB32));
+}
+
 QByteArray topDownBmp(const QImage& picture)
 {
     QByteArray bmp = encoded(picture, "bmp");
@@ -518,6 +557,13 @@ QByteArray gif(QSize screen, QSize frame, int frames, qint64 codedPixels, GifDis
     return out + ';';
 }
 
+QByteArray gifOfEmptyFrames(QSize screen, int count)
+{
+    // A frame's place and size, all zero, its flags, its code size, and the end of its blocks of codes.
+    const QByteArray empty = QByteArray("\x2c", 1) + QByteArray(9, '\0') + QByteArray("\x02\0", 2);
+    return gif(screen, {16, 16}).chopped(1) + empty.repeated(count) + ';';
+}
+
 QByteArray bmp(QSize size, int bitsPerPixel, bool isTopDown)
 {
     const bool hasAlpha = bitsPerPixel == 32;
@@ -553,6 +599,44 @@ QByteArray bmp(QSize size, int bitsPerPixel, bool isTopDown)
                                ? QByteArray("\0\0\xff", 3).repeated(size.width()).leftJustified(rowBytes, '\0')
                                : QByteArray(rowBytes, '\0');
     return out + row.repeated(size.height());
+}
+
+QByteArray rleBmp(QSize size, int bitsPerPixel)
+{
+    const int colours = 1 << bitsPerPixel;
+    constexpr qsizetype pixels = 14 + 40;
+    QByteArray runs;
+    runs.reserve(qsizetype(size.width()) * size.height() * 8 / 7);
+    QRandomGenerator random(size.width() * 65536 + size.height());
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width();) {
+            constexpr int lengths[] = {1, 1, 2, 3};
+            const int length = std::min(lengths[random.bounded(4U)], size.width() - x);
+            runs += static_cast<char>(length);
+            runs += static_cast<char>(random.bounded(256U)); // At 4 bits, two colours that alternate.
+            x += length;
+        }
+        runs += QByteArray("\0\0", 2); // The end of the row.
+    }
+    runs += QByteArray("\0\1", 2); // The end of the bitmap.
+    QByteArray out("BM");
+    appendLittleEndian(out, static_cast<quint32>(pixels + 4 * colours + runs.size()), 4);
+    appendLittleEndian(out, 0, 4);
+    appendLittleEndian(out, static_cast<quint32>(pixels + 4 * colours), 4);
+    appendLittleEndian(out, 40, 4);
+    appendLittleEndian(out, size.width(), 4);
+    appendLittleEndian(out, size.height(), 4);
+    appendLittleEndian(out, 1, 2);
+    appendLittleEndian(out, bitsPerPixel, 2);
+    appendLittleEndian(out, bitsPerPixel == 8 ? 1 : 2, 4); // RLE8 or RLE4.
+    appendLittleEndian(out, static_cast<quint32>(runs.size()), 4);
+    appendLittleEndian(out, 2835, 4);
+    appendLittleEndian(out, 2835, 4);
+    appendLittleEndian(out, colours, 4);
+    appendLittleEndian(out, 0, 4);
+    for (int i = 0; i < colours; ++i)
+        appendLittleEndian(out, static_cast<quint32>(i * 0x010101 * (256 / colours)), 4);
+    return out + runs;
 }
 
 QByteArray icon(QSize claimed, const QByteArray& image)

@@ -36,9 +36,12 @@ namespace quorvex::test::pictures {
 [[nodiscard]] QByteArray packedChunk(const QByteArray& type, qsizetype size);
 /// `png` with its image data cut into chunks of `size` bytes.
 [[nodiscard]] QByteArray withImageDataInPieces(const QByteArray& png, qsizetype size);
-/// A PNG of `size`, of colour and clear where its pixels are black, whose image data unpacks to `unpacked` zero bytes
-/// only: rows of so many pixels that a few of them unpack from one read of its decoder.
+/// An RGB PNG of `size` at 8 bits a channel, with a tRNS that makes black clear, whose image data unpacks to `unpacked`
+/// zero bytes only: rows of so many pixels that a few of them unpack from one read of its decoder.
 [[nodiscard]] QByteArray clearPngOfFewRows(QSize size, qsizetype unpacked);
+/// A PNG of a palette of `size`, each pixel of a colour drawn at random, whose zlib stream runs on past its rows for
+/// `extra` zero bytes, which its decoder unpacks although no pixel needs them.
+[[nodiscard]] QByteArray palettePngRunningOn(QSize size, qsizetype extra);
 /// A PNG of one pixel whose only image chunk unpacks to `size` zero bytes, far more than the pixel needs.
 [[nodiscard]] QByteArray pngOfOverlongImageData(qsizetype size);
 
@@ -102,6 +105,8 @@ struct ExifEntry {
 [[nodiscard]] QImage photo(QSize size);
 /// A picture of `size` such as a screenshot: plain bands, lines of text and a few pictures in it.
 [[nodiscard]] QImage screenshot(QSize size);
+/// A screenshot of `size` with a photo in it, as a PNG of RGBA such as a desktop's tool saves: 5 MB at 3840 x 2160.
+[[nodiscard]] QByteArray screenshotPng(QSize size);
 /// `picture` as a BMP stored from its top row down, as many programs write one: its header tells a height below zero.
 [[nodiscard]] QByteArray topDownBmp(const QImage& picture);
 /// `jpeg` with `count` segments of `marker` (0xfe for a comment, 0xe2 for a colour profile) of `size` bytes each just
@@ -120,9 +125,15 @@ enum class GifDisposal {
 /// frame is disposed of as `disposal` says, and its fourth colour is clear if `isClear`.
 [[nodiscard]] QByteArray gif(QSize screen, QSize frame, int frames = 1, qint64 codedPixels = 0,
                              GifDisposal disposal = GifDisposal::none, bool isClear = false);
+/// A GIF whose screen is `screen`, of a first frame of 16 x 16 and then `count` frames of no pixels, 12 bytes each.
+[[nodiscard]] QByteArray gifOfEmptyFrames(QSize screen, int count);
 /// A BMP of `size` at `bitsPerPixel` (1, 4, 8, 16, 24, or 32 with an alpha channel), every pixel of its first colour,
 /// stored from the top row down if `isTopDown`: written by hand, since Qt's writer knows neither 4 nor 32 bits.
 [[nodiscard]] QByteArray bmp(QSize size, int bitsPerPixel, bool isTopDown = false);
+
+/// A BMP of `size` packed in runs, RLE8 at 8 bits a pixel or RLE4 at 4, as of a busy picture: runs of one to three
+/// pixels of colours drawn at random, the same on each call, some 1.2 bytes a pixel.
+[[nodiscard]] QByteArray rleBmp(QSize size, int bitsPerPixel);
 
 /// An icon file whose one entry claims `claimed` pixels and holds `image`: a PNG, or a bitmap without its file header.
 [[nodiscard]] QByteArray icon(QSize claimed, const QByteArray& image);

@@ -1,5 +1,6 @@
 #include "UIComponents/Image/PictureDecoder.h"
 
+#include "Platform/System/ThreadTime.h"
 #include "Support/PeakMemory.h"
 #include "Support/Ui/Pictures.h"
 #include "UIComponents/Image/JpegReader.h"
@@ -14,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <thread>
+#include <vector>
 
 namespace quorvex::test {
 namespace {
@@ -109,11 +113,11 @@ TEST(PictureDecoder, DecodesEveryKindOfBitmapThatALogoMayBeUpToItsLimits)
         const char* form;
         QByteArray data;
     } cases[] = {
-        {"PNG, 8 bits of colour and alpha", zeroPng(side)},
+        {"PNG, RGBA at 8 bits", zeroPng(side)},
         {"PNG, interlaced", zeroPng(side, 8, 6, true)},
         {"PNG of grey", zeroPng(side, 8, 0)},
         {"PNG of grey at 16 bits, half the pixels", zeroPng({1448, 1448}, 16, 0)},
-        {"PNG of colour at 16 bits, interlaced, half the pixels", zeroPng({1448, 1448}, 16, 6, true)},
+        {"PNG, RGBA at 16 bits, interlaced, half the pixels", zeroPng({1448, 1448}, 16, 6, true)},
         {"PNG, its image data in a thousand chunks", withImageDataInPieces(encoded(noise({64, 64})), 16)},
         {"PNG of a palette with a clear colour", encoded(clear)},
         {"JPEG", encoded(noise(side), "jpeg")},
@@ -121,6 +125,7 @@ TEST(PictureDecoder, DecodesEveryKindOfBitmapThatALogoMayBeUpToItsLimits)
         {"JPEG, progressive, of grey", encoded(noise(side).convertToFormat(QImage::Format_Grayscale8), "jpeg", true)},
         {"GIF of many frames", gif(side, side, 100)},
         {"GIF, a frame within a larger screen", gif(side, {16, 16})},
+        {"GIF of a screen of no size", gif({0, 0}, side)},
         {"BMP", encoded(plain(side).convertToFormat(QImage::Format_Indexed8), "bmp")},
     };
     for (const auto& [form, data] : cases) {
@@ -150,34 +155,43 @@ TEST(PictureDecoder, KeepsNoTextOrColourProfileOfAPicture)
 
 TEST(PictureDecoder, RefusesAPictureWhoseFramingTellsOfMoreCostThanItsSize)
 {
-    // Most are refused by their framing alone, whatever their place; the deadline would refuse some of them too, later.
+    // Each is refused before any of its pixels are decoded, whatever its place: by what its framing tells it costs, or
+    // broken in its framing. The deadline would refuse some of them too, later.
     const QSize side(2048, 2048);
     const struct {
         const char* form;
         QByteArray data;
-        bool isRefusedByFraming = true;
+        bool isBroken = false; ///< In its framing, or in a header that Qt reads.
     } cases[] = {
-        {"PNG of colour at 16 bits", zeroPng(side, 16)},
+        {"PNG, RGBA at 16 bits", zeroPng(side, 16)},
         {"PNG of grey at 16 bits, interlaced", zeroPng(side, 16, 0, true)},
-        {"PNG far wider than high", zeroPng({4096 * 1024, 1}, 16)},
-        {"PNG, its image data in 100,000 chunks", withImageDataInPieces(encoded(noise({256, 256})), 2)},
-        {"PNG without an end", zeroPng({16, 16}).chopped(12)},
+        {"PNG far wider than high, whose header Qt does not read", zeroPng({4096 * 1024, 1}, 16), true},
+        {"PNG, its image data in 100,000 chunks", withImageDataInPieces(encoded(noise({256, 256})), 2), true},
+        {"PNG without an end", zeroPng({16, 16}).chopped(12), true},
         {"GIF, a small frame on a screen past the limit", gif({4096, 4096}, {16, 16})},
-        {"GIF whose copy to restore takes it past the limit",
-         gif({3000, 2000}, {3000, 2000}, 1, 0, GifDisposal::previous)},
+        {"GIF of a screen of no size, its frame past the limit", gif({0, 0}, {4096, 4096})},
+        {"GIF of no width, its frame past the limit", gif({0, 4096}, {4096, 16})},
         {"BMP past the limit", bmp({4096, 4096}, 8)},
         {"BMP from the top down past the limit", bmp({4096, 4096}, 8, true)},
     };
-    for (const auto& [form, data, isRefusedByFraming] : cases) {
+    for (const auto& [form, data, isBroken] : cases) {
         EXPECT_TRUE(decodedForAvatar(data).isNull()) << form;
-        EXPECT_EQ(framedPicture(data).has_value(), !isRefusedByFraming) << form;
+        const std::optional<qint64> reckoned = reckonedDecodingBytes(data, {{176, 176}});
+        if (isBroken)
+            EXPECT_FALSE(reckoned) << form;
+        else
+            EXPECT_GT(reckoned.value_or(0), maximumDecodingBytes) << form;
     }
 }
 
-TEST(PictureDecoder, RefusesAPictureThatIsNotDecodedInTime)
+TEST(PictureDecoder, RefusesAPictureThatIsNotDecodedInTimeHoldingItsThreadHalfASecondAtMost)
 {
     // None tells how much its decoder does: image data that unpacks to 8 GiB, or 4 GiB of rows of 3 MB; codes for a
-    // billion pixels. Each takes Qt's decoder some 5-10 s in full.
+    // billion pixels. Each takes Qt's decoder some 5-10 s in full, ten times the deadline or more. What runs past the
+    // deadline is the decoder's work on what one read gave it, up to the next read of the clock: a KiB of image data or
+    // codes, a few ms. Each is decoded on several threads at once, and the longest counts, wherever the deadline falls
+    // in a read; a thread's own time is what load on the machine does not stretch.
+    constexpr ThreadTime longest(510);
     const struct {
         const char* form;
         QByteArray data;
@@ -186,8 +200,25 @@ TEST(PictureDecoder, RefusesAPictureThatIsNotDecodedInTime)
         {"PNG of rows that each unpack to 3 MB", clearPngOfFewRows({1'000'000, 1'000'000}, qsizetype(4) << 30)},
         {"GIF", gif({16, 16}, {16, 16}, 1, qint64(32768) * 32768)},
     };
-    for (const auto& [form, data] : cases)
-        EXPECT_TRUE(decodedForAvatar(data).isNull()) << form;
+    for (const auto& [form, data] : cases) {
+        constexpr int threadCount = 6;
+        std::array<ThreadTime, threadCount> times{};
+        std::array<bool, threadCount> isRefused{};
+        std::vector<std::thread> threads;
+        for (int i = 0; i < threadCount; ++i) {
+            threads.emplace_back([&, i, &data = data] {
+                const ThreadTime startedAt = threadTime();
+                isRefused.at(i) = decodedForAvatar(data).isNull();
+                times.at(i) = threadTime() - startedAt;
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+        EXPECT_EQ(std::ranges::count(isRefused, true), threadCount) << form;
+        const ThreadTime slowest = std::ranges::max(times);
+        EXPECT_GE(slowest, decodingDeadline) << form;
+        EXPECT_LE(slowest, longest) << form << ": " << slowest.count() << " ms";
+    }
 }
 
 TEST(PictureDecoder, ShowsPicturesAsUsersHaveThemOfMorePixelsThanABitmapDecodedWholeMayHave)
@@ -203,6 +234,7 @@ TEST(PictureDecoder, ShowsPicturesAsUsersHaveThemOfMorePixelsThanABitmapDecodedW
     } cases[] = {
         {"photo", photograph},
         {"screenshot", encoded(screenshot({2560, 1440}))},
+        {"screenshot of 4K with a photo in it, the costliest to decode", screenshotPng({3840, 2160})},
         {"progressive JPEG", encoded(plain({3000, 2000}), "jpeg", true)},
         {"BMP from the top down", topDownBmp(redAtTheTop)},
         {"BMP of 8 bits, 2400 x 2400", encoded(plain({2400, 2400}).convertToFormat(QImage::Format_Indexed8), "bmp")},
@@ -482,14 +514,16 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesThanItReckons)
         QByteArray data;
         PictureBox box;
     } cases[] = {
-        {"PNG of colour and alpha, interlaced", zeroPng({2000, 2000}, 8, 6, true), avatar},
-        {"PNG of colour, interlaced", zeroPng({2880, 2000}, 8, 2, true), avatar},
-        {"PNG of colour, its picture smaller than its place", zeroPng({2000, 2000}, 8, 2), {{2000, 2000}}},
+        {"RGBA PNG, interlaced", zeroPng({2000, 2000}, 8, 6, true), avatar},
+        {"RGB PNG, interlaced", zeroPng({2880, 2000}, 8, 2, true), avatar},
+        {"RGB PNG with a tRNS, interlaced",
+         withChunksAfterHeader(zeroPng({2000, 2000}, 8, 2, true), pngChunk("tRNS", QByteArray(6, '\0'))), avatar},
+        {"RGB PNG, its picture smaller than its place", zeroPng({2000, 2000}, 8, 2), {{2000, 2000}}},
         {"PNG of grey", zeroPng({3000, 2000}, 8, 0), avatar},
         {"PNG of a palette", encoded(noise({3000, 2000}).convertToFormat(QImage::Format_Indexed8)), avatar},
-        {"PNG of 16 bits of colour", zeroPng({2048, 1536}, 16, 2), avatar},
-        {"PNG of 16 bits of colour and alpha", zeroPng({1500, 1500}, 16, 6), avatar},
-        {"PNG of 16 bits of grey", zeroPng({1700, 1700}, 16, 0), avatar},
+        {"RGB PNG at 16 bits", zeroPng({2048, 1536}, 16, 2), avatar},
+        {"RGBA PNG at 16 bits", zeroPng({1500, 1500}, 16, 6), avatar},
+        {"Grey PNG at 16 bits", zeroPng({1700, 1700}, 16, 0), avatar},
         {"PNG scaled as read, very wide", zeroPng({1'000'000, 1}, 8, 6), {{176, 176}, Fit::whole}},
         {"PNG scaled as read, very wide and clear",
          clearPngOfFewRows({1'000'000, 2}, 6'000'002),
@@ -497,13 +531,17 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesThanItReckons)
         {"GIF", gif({3840, 2160}, {3840, 2160}), avatar},
         {"GIF, its frame kept", gif({3000, 2000}, {3000, 2000}, 2, 0, GifDisposal::keep), avatar},
         {"GIF, its frame cleared", gif({3000, 2000}, {3000, 2000}, 2, 0, GifDisposal::background), avatar},
-        {"GIF, what its frame covers restored", gif({2400, 2000}, {2400, 2000}, 2, 0, GifDisposal::previous), avatar},
+        {"GIF, what its frame covers restored", gif({3000, 2000}, {3000, 2000}, 2, 0, GifDisposal::previous), avatar},
         {"GIF with a clear colour", gif({2000, 2000}, {2000, 2000}, 1, 0, GifDisposal::none, true), avatar},
         {"GIF, a small first frame on its screen", gif({2800, 2800}, {16, 16}), avatar},
+        {"GIF of a screen of no size", gif({0, 0}, {2400, 2000}), avatar},
+        {"GIF of 698,000 empty frames after the first", gifOfEmptyFrames({3080, 3080}, 698'000), avatar},
         {"BMP of 1 bit", bmp({2800, 2800}, 1), avatar},
         {"BMP of 4 bits", bmp({2400, 2400}, 4), avatar},
         {"BMP of 8 bits", bmp({2400, 2400}, 8), avatar},
         {"BMP of 8 bits from the top down", bmp({2400, 2400}, 8, true), avatar},
+        {"BMP of RLE8", rleBmp({2400, 2400}, 8), avatar},
+        {"BMP of RLE4", rleBmp({2400, 2400}, 4), avatar},
         {"BMP of 16 bits", bmp({2000, 2000}, 16), avatar},
         {"BMP of 24 bits", bmp({1600, 1600}, 24), avatar},
         {"BMP of 32 bits with alpha", bmp({1400, 1400}, 32), avatar},
@@ -517,7 +555,7 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesThanItReckons)
         const std::optional<qint64> reckoned = reckonedDecodingBytes(data, box);
         ASSERT_TRUE(reckoned) << form;
         EXPECT_LE(*reckoned, maximumDecodingBytes) << form;
-        const std::optional<FramedPicture> framed = framedPicture(data);
+        const std::optional<FramedPicture> framed = framedPicture(data, pictureFormat(data));
         const qint64 copied = framed->data.isSharedWith(data) ? 0 : framed->data.size();
         QImage image;
         const qint64 rise = peakRiseOf([&, &data = data, &box = box] { image = decodePicture(data, box); });
@@ -571,23 +609,51 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesAJpegThanItsBudget)
 
 TEST(PictureDecoder, RefusesAPictureOnlyWhereItsDecodingWouldPassTheLimit)
 {
-    // Each beside one that costs as much but for what is reckoned: an interlaced PNG of colour is decoded whole, where
-    // another is scaled as it is read; a GIF whose frame restores what lies under it first copies that, and one with a
-    // clear colour is decoded at eight bytes a pixel.
+    // Each beside one that costs as much but for what is reckoned: an interlaced RGBA PNG is decoded whole, where
+    // another is scaled as it is read, and with a tRNS into ARGB; a GIF with a clear colour is decoded at eight bytes a
+    // pixel, and one whose frame is to restore what lay under it, which the only frame shown never does, at four.
+    const QByteArray transparency = pngChunk("tRNS", QByteArray(6, '\0'));
     const struct {
         const char* form;
         QByteArray data;
         bool isShown;
     } cases[] = {
-        {"PNG of colour and alpha, 3000 x 2000", zeroPng({3000, 2000}, 8, 6), true},
+        {"RGBA PNG, 3000 x 2000", zeroPng({3000, 2000}, 8, 6), true},
         {"  interlaced", zeroPng({3000, 2000}, 8, 6, true), false},
+        {"RGB PNG, 2600 x 2000, interlaced", zeroPng({2600, 2000}, 8, 2, true), true},
+        {"  with a tRNS", withChunksAfterHeader(zeroPng({2600, 2000}, 8, 2, true), transparency), false},
         {"GIF of 3000 x 2000, its frame kept", gif({3000, 2000}, {3000, 2000}, 1, 0, GifDisposal::keep), true},
-        {"  what its frame covers restored", gif({3000, 2000}, {3000, 2000}, 1, 0, GifDisposal::previous), false},
-        {"  of a small frame restored", gif({3000, 2000}, {64, 64}, 1, 0, GifDisposal::previous), true},
+        {"  what its frame covers restored", gif({3000, 2000}, {3000, 2000}, 2, 0, GifDisposal::previous), true},
         {"  with a clear colour", gif({3000, 2000}, {3000, 2000}, 1, 0, GifDisposal::keep, true), false},
     };
     for (const auto& [form, data, isShown] : cases)
         EXPECT_EQ(decodedForAvatar(data).isNull(), !isShown) << form;
+}
+
+TEST(PictureDecoder, ShowsABmpAsQtsReaderDoesFromABuffer)
+{
+    // Its decoder reads through Qt's buffer of the device, and seeks within it; each larger than the buffer's 16 KiB.
+    const QImage picture = noise({300, 200});
+    const struct {
+        const char* form;
+        QByteArray data;
+    } cases[] = {
+        {"RGB", encoded(picture, "bmp")},
+        {"8 bits", encoded(picture.convertToFormat(QImage::Format_Indexed8), "bmp")},
+        {"1 bit", encoded(picture.convertToFormat(QImage::Format_Mono), "bmp")},
+        {"from the top down", topDownBmp(picture)},
+        {"RLE8", rleBmp({300, 200}, 8)},
+        {"RLE4", rleBmp({300, 200}, 4)},
+    };
+    for (const auto& [form, data] : cases) {
+        QBuffer buffer;
+        buffer.setData(data);
+        const QImage expected = QImageReader(&buffer, "bmp").read();
+        ASSERT_FALSE(expected.isNull()) << form;
+        EXPECT_EQ(decodePicture(data, {{300, 200}}).convertToFormat(QImage::Format_ARGB32),
+                  expected.convertToFormat(QImage::Format_ARGB32))
+            << form;
+    }
 }
 
 TEST(PictureDecoder, GivesAPngsDecoderItsImageDataAKibAtATimeEachChunkChecked)
@@ -595,7 +661,7 @@ TEST(PictureDecoder, GivesAPngsDecoderItsImageDataAKibAtATimeEachChunkChecked)
     // Its decoder unpacks each read whole before it reads again, and reads no further than a chunk's end.
     const QImage picture = noise({300, 200});
     const QByteArray png = withImageDataInPieces(encoded(picture), 5000);
-    const std::optional<FramedPicture> framed = framedPicture(png);
+    const std::optional<FramedPicture> framed = framedPicture(png, PictureFormat::png);
     ASSERT_TRUE(framed);
     qsizetype imageBytes = 0;
     for (qsizetype at = 8; at + 12 <= framed->data.size();) {
@@ -612,7 +678,7 @@ TEST(PictureDecoder, GivesAPngsDecoderItsImageDataAKibAtATimeEachChunkChecked)
     QByteArray broken = png;
     const qsizetype data = broken.indexOf("IDAT") + 100;
     broken[data] = static_cast<char>(broken[data] ^ 1);
-    EXPECT_FALSE(framedPicture(broken)) << "a chunk whose checksum is wrong is not checked anew";
+    EXPECT_FALSE(framedPicture(broken, PictureFormat::png)) << "a chunk whose checksum is wrong is not checked anew";
 }
 
 } // namespace
