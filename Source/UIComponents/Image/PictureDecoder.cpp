@@ -200,9 +200,9 @@ public:
         if (!m_framed || threadTime() > deadline)
             return;
         // Qt's decoder of GIF decodes what a read gives before it reads again, and 4 KiB, what it asks for, may take
-        // it 50 ms: so it is given a KiB at a time. The others need what they ask for: a PNG's decoder no more than a
-        // chunk of a KiB; a BMP's a row, or a byte at a time of RLE, which Qt's buffer then gives it, filled 16 KiB at
-        // a time. A byte of a BMP stands for 8 pixels at most, or a run of 255 of RLE.
+        // it 50 ms: so it is given half a KiB at a time. The others need what they ask for: a PNG's decoder no more
+        // than a chunk of a KiB; a BMP's a row, or a byte at a time of RLE, which Qt's buffer then gives it, filled 16
+        // KiB at a time. A byte of a BMP stands for 8 pixels at most, or a run of 255 of RLE.
         const bool isGif = format == PictureFormat::gif;
         const bool isBmp = format == PictureFormat::bmp;
         m_device.emplace(m_framed->data, deadline, isGif ? 512 : m_framed->data.size(), isBmp);

@@ -15,8 +15,8 @@ namespace quorvex {
 /// at. For a picture that Qt decodes, as measured for each way that it decodes (`PictureDecoder.cpp`): a bitmap
 /// decoded whole in its own format (8 bits per pixel for a palette or grey, 32 for RGB, 64 at 16 bits a channel), the
 /// copy that smooth scaling converts it to, and the bitmap scaled; a few rows as wide as a PNG that it scales as it
-/// reads, and what they come to; a GIF's screen. For a JPEG: whatever the library of JPEG holds, which it counts
-/// itself, and the bitmaps that it decodes and that are scaled and turned from that. With the framed copy of a picture
+/// reads, and what they come to; a GIF's screen. For a JPEG: whatever libjpeg holds, which it counts itself, and
+/// the bitmaps that it decodes and that are scaled and turned from that. With the framed copy of a picture
 /// of the item limit, 8 MiB, a decoding so adds at most some 50 MiB to the peak of memory. Measured by
 /// `Scripts/bench --pictures`: a palette's PNG of 3000 by 2000, the costliest shown, adds 40.8 MiB, two at once (the
 /// background queue's two threads) 80.7 MiB, five at once 200.4 MiB; an interlaced one of 3840 by 2160 32 MiB, a
@@ -50,13 +50,13 @@ struct PictureBox {
 
 /// The bitmap in `data`, decoded at the size at which it is shown and never larger than it is. Null if it is no
 /// PNG, JPEG, GIF or BMP, or one that goes past a limit above: a PNG's, GIF's or BMP's are read from its framing and
-/// the size it is shown at before anything is decoded (`PictureFraming.h`), and a JPEG's are counted by its library
-/// as it decodes (`JpegReader.h`). Any thread.
+/// the size it is shown at before anything is decoded (`PictureFraming.h`), and a JPEG's are counted by libjpeg as
+/// it decodes (`JpegReader.h`). Any thread.
 [[nodiscard]] QImage decodePicture(QByteArray data, const PictureBox& box);
 
 /// What Qt is reckoned to hold at most while it decodes `data` for `box`, by its framing and the size it is shown at;
 /// a picture is refused where this passes `maximumDecodingBytes`. Nothing if its framing refuses it, or for a JPEG,
-/// whose library counts what it holds itself. Any thread.
+/// whose decoder, libjpeg, counts what it holds itself. Any thread.
 [[nodiscard]] std::optional<qint64> reckonedDecodingBytes(const QByteArray& data, const PictureBox& box);
 
 } // namespace quorvex

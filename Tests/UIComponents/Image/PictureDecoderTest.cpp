@@ -391,7 +391,7 @@ TEST(PictureDecoder, ShowsAJpegAsQtsReaderDoes)
 TEST(PictureDecoder, RefusesAJpegPastTheMemoryThatItsLibraryCounts)
 {
     // libjpeg keeps the coefficients of every block of a picture in several scans, or of one whose scan leaves out a
-    // component: 590 MiB here from 65 KB.
+    // component: some 620 MiB here from 65 KB.
     const struct {
         const char* form;
         QByteArray data;
