@@ -225,7 +225,7 @@ void Connection::send(const HttpRequest& request, Completion<HttpResponse> compl
 {
     m_idleTimer.stop();
     m_request = request;
-    m_hasCarriedADownload = request.isDownload;
+    m_isOfDownloads = request.isDownload;
     m_completion = std::move(completion);
     transmit();
 }
