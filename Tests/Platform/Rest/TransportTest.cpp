@@ -568,7 +568,7 @@ std::string chunkFramed(const std::string& bytes)
     return framed.str();
 }
 
-TEST_F(Transport, AnEncodingIsUnpackedAsItSaysOrTheAnswerSaysWhyNot)
+TEST_F(Transport, AnAnswerIsReadAsItsHeadSaysOrSaysWhyNot)
 {
     using Kind = sandbox::Flood::Kind;
     const std::string text = varied(2606);
@@ -580,8 +580,9 @@ TEST_F(Transport, AnEncodingIsUnpackedAsItSaysOrTheAnswerSaysWhyNot)
         std::string encoding;
         std::string body;
         const char* outcome;             ///< What the answer is read as, if not the text.
-        sandbox::Headers transfer = {};  ///< Its "Transfer-Encoding", in one field or more.
+        sandbox::Headers fields = {};    ///< Of its head, such as its "Transfer-Encoding", in one field or more.
         std::optional<Kind> ending = {}; ///< How the body ends, if not by the "Content-Length" that the server gives.
+        int status = 200;
     } rows[] = {
         {"gzip", gzip, nullptr},
         {"x-gzip", gzip, nullptr},
@@ -642,22 +643,49 @@ TEST_F(Transport, AnEncodingIsUnpackedAsItSaysOrTheAnswerSaysWhyNot)
         {"", gzip, "both a transfer coding and a length", {{"Transfer-Encoding", "gzip"}}, Kind::DeclaredBody},
         // Qt keeps no header of a head with a field that it cannot read.
         {"", gzip, "malformed field", {{"Transfer-Encoding ", "gzip"}}, Kind::BodyUntilClose},
+        // Qt joins several lengths into a list, and reads the body by the first, or by a number after a sign: the
+        // first two came as a 200 of half the text, and "+2606" as one of all of it.
+        {"", text, "malformed length", {{"Content-Length", "1303"}, {"Content-Length", "2606"}}, Kind::BodyUntilClose},
+        {"", text, "malformed length", {{"Content-Length", "2606, 1303"}}, Kind::BodyUntilClose},
+        {"", text, "malformed length", {{"Content-Length", "+2606"}}, Kind::BodyUntilClose},
+        {"", text, "malformed length", {{"Content-Length", "-2606"}}, Kind::BodyUntilClose},
+        {"", text, "malformed length", {{"Content-Length", "0xa2e"}}, Kind::BodyUntilClose},
+        {"", text, "malformed length", {{"Content-Length", "26 06"}}, Kind::BodyUntilClose},
+        {"", text, "malformed length", {{"Content-Length", "2606"}, {"Content-Length", ""}}, Kind::BodyUntilClose},
+        {"", text, nullptr, {{"Content-Length", "2606"}, {"Content-Length", "2606"}}, Kind::BodyUntilClose},
+        {"", text, nullptr, {{"Content-Length", "2606 , 2606"}}, Kind::BodyUntilClose},
+        {"", text, "too large", {{"Content-Length", "99999999999999999999"}}, Kind::BodyUntilClose},
+        // Qt passes on an interim answer as the answer, with no body, and reads past a 100 by itself.
+        {"",
+         "HTTP/1.1 200 OK\r\nContent-Length: 2606\r\n\r\n" + text,
+         "an interim answer (103)",
+         {},
+         Kind::BodyUntilClose,
+         103},
+        {"",
+         "HTTP/1.1 200 OK\r\nContent-Length: 2606\r\n\r\n" + text,
+         "an interim answer (199)",
+         {},
+         Kind::BodyUntilClose,
+         199},
+        {"", "HTTP/1.1 200 OK\r\nContent-Length: 2606\r\n\r\n" + text, nullptr, {}, Kind::BodyUntilClose, 100},
     };
     for (const auto& row : rows) {
         testing::Message trace;
         trace << "Content-Encoding: " << row.encoding;
-        for (const auto& [name, value] : row.transfer)
+        for (const auto& [name, value] : row.fields)
             trace << ", " << name << ": " << value;
-        SCOPED_TRACE(trace);
-        sandbox::Headers headers = row.transfer;
+        SCOPED_TRACE(trace << ", status " << row.status);
+        sandbox::Headers headers = row.fields;
         headers.emplace_back("Content-Encoding", row.encoding);
         const std::optional<sandbox::Flood> flood =
             row.ending ? std::optional(sandbox::Flood{*row.ending, row.body.size()}) : std::nullopt;
-        const auto outcome = exchange({.answer = sandbox::Answer{200, row.body, headers}, .flood = flood});
+        const auto outcome = exchange({.answer = sandbox::Answer{row.status, row.body, headers}, .flood = flood});
         if (outcome.isLeft() != bool(row.outcome)) {
             ADD_FAILURE() << summary(outcome);
         } else if (row.outcome) {
-            EXPECT_EQ(outcome.left().as<TransportError>()->code, Code::connectionFailed);
+            EXPECT_EQ(outcome.left().as<TransportError>()->code,
+                      std::string_view(row.outcome) == "too large" ? Code::tooLarge : Code::connectionFailed);
             EXPECT_THAT(outcome.left().description().toStdString(), testing::HasSubstr(row.outcome));
         } else {
             EXPECT_TRUE(outcome.right().body.toStdString() == text) << summary(outcome);
