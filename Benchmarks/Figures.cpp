@@ -123,15 +123,36 @@ Runs measureStart(Stage& stage)
     return bare;
 }
 
+/// A PNG of one colour, and so small whatever its side.
+std::string redSquare(int side)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    require(image.save(&buffer, "png"), "no PNG could be made");
+    return png.toStdString();
+}
+
 /// Each sign-in is the first of its process, as a person's is: no screen has been shown before.
 void measureSignIn(Stage& stage, const Runs& bareWindows)
 {
     Runs runs(11);
     std::ranges::generate(runs, [&] { return stage.runHost("sign-in"); });
 
-    const Stage::Run worst = std::ranges::max(runs, {}, &Stage::Run::connections);
-    printLimit("TLS handshakes in a sign-in on screen", worst.connections, 1, "",
-               QString("%1 requests").arg(worst.requests.size()));
+    // The password screen asks for the avatar, and the host for the same picture; sent half a second late, they are
+    // on their way when the password goes.
+    const std::string avatar = std::string("avatar-") + sandbox::uids::plain + ".png";
+    stage.servePictures("/images/" + avatar, redSquare(96), std::chrono::milliseconds(500));
+    Runs besidePicture(5);
+    std::ranges::generate(besidePicture, [&] { return stage.runHost("sign-in-beside-picture", {avatar.c_str()}); });
+    stage.serveOwnPictures();
+    Runs both = runs;
+    both.insert(both.end(), besidePicture.begin(), besidePicture.end());
+    const Stage::Run worst = std::ranges::max(both, {}, &Stage::Run::connectionsOfCalls);
+    printLimit("TLS handshakes of a sign-in's calls", worst.connectionsOfCalls(), 1, "",
+               QString("%1 requests, %2 connections in all").arg(worst.requests.size()).arg(worst.connections));
 
     constexpr double frame = 16.7;
     printLimit("Answer to first paint: code screen", medianOf(runs, [](const auto& run) { return run["toCode"]; }),
@@ -177,18 +198,6 @@ void measureLongTexts(Stage& stage)
     printLimit("  each resize to the next paint", phone["resized"], budget, "ms");
     printLimit("Long application title: answer to consent", title["shown"], budget, "ms", "100,000 characters");
     printLimit("  each resize to the next paint", title["resized"], budget, "ms");
-}
-
-/// A PNG of one colour, and so small whatever its side.
-std::string redSquare(int side)
-{
-    QImage image(side, side, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    require(image.save(&buffer, "png"), "no PNG could be made");
-    return png.toStdString();
 }
 
 /// Pictures as a server may send them, of many more pixels than are shown, against ones of 96.

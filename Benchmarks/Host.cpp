@@ -12,16 +12,25 @@ int main(int argc, char** argv)
     using namespace quorvex;
     using namespace quorvex::bench;
 
-    const std::map<QString, QJsonObject (*)(const Config&)> scenarios{
-        {"mediator", signInThroughMediator},  {"mediator-race", raceMediatorAndBareQt},
-        {"own-work", measureOwnWork},         {"first-screen", showFirstScreen},
-        {"sign-in", signInOnScreen},          {"many-sign-ins", signInManyTimes},
-        {"list-race", raceShortAndLongList},  {"long-list", showLongList},
-        {"long-phone", showLongPhone},        {"consent", showConsent},
-        {"account-list", showAccountList},    {"profile", showProfile},
-        {"logos", showListOfLogos},           {"avatar", showProfileAvatar},
-        {"service-row", showRowOfServices},   {"busy-calls", callWhileDecoding},
-        {"busy-choice", chooseWhileDecoding}, {"decode", decodeCostlyPicture}};
+    const std::map<QString, QJsonObject (*)(const Config&)> scenarios{{"mediator", signInThroughMediator},
+                                                                      {"mediator-race", raceMediatorAndBareQt},
+                                                                      {"own-work", measureOwnWork},
+                                                                      {"first-screen", showFirstScreen},
+                                                                      {"sign-in", signInOnScreen},
+                                                                      {"sign-in-beside-picture", signInBesidePicture},
+                                                                      {"many-sign-ins", signInManyTimes},
+                                                                      {"list-race", raceShortAndLongList},
+                                                                      {"long-list", showLongList},
+                                                                      {"long-phone", showLongPhone},
+                                                                      {"consent", showConsent},
+                                                                      {"account-list", showAccountList},
+                                                                      {"profile", showProfile},
+                                                                      {"logos", showListOfLogos},
+                                                                      {"avatar", showProfileAvatar},
+                                                                      {"service-row", showRowOfServices},
+                                                                      {"busy-calls", callWhileDecoding},
+                                                                      {"busy-choice", chooseWhileDecoding},
+                                                                      {"decode", decodeCostlyPicture}};
 
     const Probe application(argc, argv);
     Deployment::set({.firstVersionTokenKey = {.prod = given("key")}});

@@ -129,6 +129,22 @@ QJsonObject signInOnScreen(const Config& config)
     return {{"toCode", toCode}, {"toPassword", toPassword}, {"resources", atPassword}};
 }
 
+QJsonObject signInBesidePicture(const Config& config)
+{
+    SignIn signIn(config);
+    signIn.enterPhone(plainPhone);
+    signIn.enterCode();
+    // The password screen has asked for its avatar too; this one is waited for, so that it reaches the server.
+    const auto service = ImageDownloadServiceFactory::makeService(config);
+    const auto hasCome = std::make_shared<bool>(false);
+    deliverOnMain(service->fetchImage(QUrl("https://" + given("host") + "/images/" + Probe::arguments().value(2)),
+                                      PictureBox::ofAvatar(kit::AvatarView::Size::small)),
+                  &Probe::instance(), [hasCome](const Result<QImage>&) { *hasCome = true; });
+    signIn.enterPassword();
+    require(QTest::qWaitFor([&] { return *hasCome; }, 60'000), "the picture never came");
+    return {{"signedIn", 1}};
+}
+
 QJsonObject signInManyTimes(const Config& config)
 {
     const auto resourcesAfter = [&](int count) {

@@ -23,6 +23,10 @@ QJsonObject measureOwnWork(const Config& config);
 
 QJsonObject showFirstScreen(const Config& config);
 QJsonObject signInOnScreen(const Config& config);
+/// The same without a pause at the password screen, which asks for its avatar, and beside the picture that the second
+/// argument names, asked for there too. The measuring program sends both late, so that the password goes while they
+/// are on their way.
+QJsonObject signInBesidePicture(const Config& config);
 QJsonObject signInManyTimes(const Config& config);
 QJsonObject raceShortAndLongList(const Config& config);
 QJsonObject showLongList(const Config& config);

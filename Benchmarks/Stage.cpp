@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <limits>
+#include <set>
 
 namespace quorvex::bench {
 
@@ -21,6 +22,16 @@ double Stage::Run::operator[](const QString& key) const
 double Stage::Run::value(const QString& group, const QString& key) const
 {
     return Run{.findings = findings[group].toObject()}[key];
+}
+
+int Stage::Run::connectionsOfCalls() const
+{
+    std::set<int> carriers;
+    for (const sandbox::Request& request : requests) {
+        if (!request.target.starts_with("/images/"))
+            carriers.insert(request.connection);
+    }
+    return static_cast<int>(carriers.size());
 }
 
 Stage::Stage()

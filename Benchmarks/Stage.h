@@ -19,6 +19,8 @@ public:
         [[nodiscard]] double operator[](const QString& key) const;
         /// A value of the object under `group`.
         [[nodiscard]] double value(const QString& group, const QString& key) const;
+        /// How many connections carried a call, a request for no picture: each cost a call a handshake.
+        [[nodiscard]] int connectionsOfCalls() const;
     };
 
     Stage();

@@ -46,8 +46,10 @@ Headers rawHeaders(const std::string& request)
 /// is slow to stop, and cannot break an answer off.
 class Connection final : httplib::Server, httplib::Stream {
 public:
-    Connection(int socket, SSL_CTX* context, const sandbox::Server::Handler& handler, sandbox::Server::Floods& floods)
+    Connection(int socket, int number, SSL_CTX* context, const sandbox::Server::Handler& handler,
+               sandbox::Server::Floods& floods)
         : m_socket(socket)
+        , m_number(number)
         , m_tls(SSL_new(context), SSL_free)
         , m_handler(handler)
         , m_floods(floods)
@@ -70,7 +72,7 @@ public:
 private:
     void respond(const httplib::Request& request, httplib::Response& response)
     {
-        m_reply = m_handler({{request.method, request.target, rawHeaders(m_received), request.body},
+        m_reply = m_handler({{request.method, request.target, rawHeaders(m_received), request.body, m_number},
                              request.target.substr(0, request.target.find('?')),
                              {request.params.begin(), request.params.end()}});
         response.status = m_reply.answer.status;
@@ -181,6 +183,7 @@ private:
     socket_t socket() const override { return m_socket; }
 
     int m_socket;
+    int m_number;
     std::unique_ptr<SSL, decltype(&SSL_free)> m_tls;
     const sandbox::Server::Handler& m_handler;
     sandbox::Server::Floods& m_floods;
@@ -229,12 +232,12 @@ void Server::acceptConnections()
         workers.remove_if([](const Worker& worker) { return worker.finished.load(); });
         if (socket < 0)
             continue;
-        ++m_connectionCount;
+        const int number = ++m_connectionCount;
         switchOn(socket, IPPROTO_TCP, TCP_NODELAY);
         Worker& worker = workers.emplace_back();
         worker.socket = socket;
-        worker.thread = std::thread([this, &worker] {
-            Connection(worker.socket, m_tls.context.get(), m_handler, m_floods).serve();
+        worker.thread = std::thread([this, &worker, number] {
+            Connection(worker.socket, number, m_tls.context.get(), m_handler, m_floods).serve();
             shutdown(worker.socket, SHUT_RDWR);
             worker.finished = true;
         });

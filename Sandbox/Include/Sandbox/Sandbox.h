@@ -97,6 +97,7 @@ struct Request {
     std::string target; ///< Path and query.
     Headers headers;
     std::string body;
+    int connection = 0; ///< Which connection carried it: 1 for the first that the sandbox accepted, and so on.
 
     /// The first header of that name, in any letter case.
     std::optional<std::string> header(std::string_view name) const;

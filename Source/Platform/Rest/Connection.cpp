@@ -4,6 +4,7 @@
 
 #include <Quorvex/TransportError.h>
 
+#include <QByteArrayList>
 #include <QNetworkReply>
 #include <QSslConfiguration>
 
@@ -151,10 +152,37 @@ Error wrongHead(const char* what)
     return TransportError{TransportError::Code::connectionFailed, QString("the answer's head %1").arg(what)};
 }
 
+/// What is wrong with the length that the answer's "Content-Length" gives its body, if anything. Qt joins the values of
+/// several such fields into one list, and reads the body by the first of them, or by the number that a sign leads; a
+/// reader that took another of them, or no sign, would end the body elsewhere. So the length must be one decimal
+/// number, or a list of that one number.
+std::optional<Error> lengthFailure(const QNetworkReply& reply, qint64 maximumBodySize)
+{
+    if (!reply.hasRawHeader("Content-Length"))
+        return std::nullopt;
+    const QByteArrayList listed = reply.rawHeader("Content-Length").split(',');
+    const QByteArray length = listed.first().trimmed();
+    const bool isDecimal =
+        !length.isEmpty() && std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; });
+    if (!isDecimal || !std::ranges::all_of(listed, [&](const QByteArray& other) { return other.trimmed() == length; }))
+        return wrongHead("gives its body a malformed length");
+    bool fits = false;
+    // A number of more digits than a length holds is past every limit.
+    if (const qint64 size = length.toLongLong(&fits); !fits || size > maximumBodySize)
+        return answerTooLarge("body");
+    return std::nullopt;
+}
+
 /// What is wrong with the answer's head, if anything: a limit that it has passed, or that its "Content-Length"
 /// announces passing, or a framing of its body that it cannot be read by.
 std::optional<Error> headFailure(const QNetworkReply& reply, qint64 maximumBodySize)
 {
+    // Qt passes on an interim answer, such as a 103, as if it were the last, without a body; the answer proper follows
+    // it on the connection. No request of ours asks to switch protocols, so no answer of 1xx ends an exchange.
+    if (const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); status < 200) {
+        return TransportError{TransportError::Code::connectionFailed,
+                              QString("an interim answer (%1) came where the last was expected").arg(status)};
+    }
     // Of a head with a malformed field, a space before a colon say, or with 100 fields or more, Qt drops every header
     // and keeps the status. Since every server sends some header, none at all means one of the two.
     if (reply.rawHeaderPairs().isEmpty())
@@ -165,9 +193,7 @@ std::optional<Error> headFailure(const QNetworkReply& reply, qint64 maximumBodyS
     // whatever stands between may each take another end of the body, so the two together are an error.
     if (reply.hasRawHeader("Transfer-Encoding") && reply.hasRawHeader("Content-Length"))
         return wrongHead("gives its body both a transfer coding and a length");
-    if (reply.header(QNetworkRequest::ContentLengthHeader).toLongLong() > maximumBodySize)
-        return answerTooLarge("body");
-    return std::nullopt;
+    return lengthFailure(reply, maximumBodySize);
 }
 
 /// A header's name in lower case, as Latin-1. Names are ASCII but for a hostile server's, and ASCII is lowered in
@@ -225,7 +251,7 @@ void Connection::send(const HttpRequest& request, Completion<HttpResponse> compl
 {
     m_idleTimer.stop();
     m_request = request;
-    m_hasCarriedADownload = request.isDownload;
+    m_isOfDownloads = request.isDownload;
     m_completion = std::move(completion);
     transmit();
 }

@@ -29,8 +29,8 @@ public:
     [[nodiscard]] bool isBusy() const { return m_completion != nullptr; }
     /// Whether its challenge handler is gone, so that no request can ask for it again.
     [[nodiscard]] bool isOrphaned() const { return m_hasHandler && m_handler.expired(); }
-    /// Whether the last request that it carried is a download.
-    [[nodiscard]] bool hasCarriedADownload() const { return m_hasCarriedADownload; }
+    /// Whether the request that it carries, or carried last, is a download.
+    [[nodiscard]] bool isOfDownloads() const { return m_isOfDownloads; }
 
     /// Calls `completion` once, from the event loop, unless the connection is closed first.
     void send(const HttpRequest& request, Completion<HttpResponse> completion);
@@ -63,7 +63,7 @@ private:
     bool m_isClosed = false;
 
     HttpRequest m_request;
-    bool m_hasCarriedADownload = false;
+    bool m_isOfDownloads = false;
     Completion<HttpResponse> m_completion;
     QNetworkReply* m_reply = nullptr;
     bool m_hasShakenHands = false;       ///< For `m_reply`.

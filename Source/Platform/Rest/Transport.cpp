@@ -16,15 +16,16 @@
 namespace quorvex::rest {
 namespace {
 
+/// A server's connections, idle ones included.
 constexpr int maximumConnectionsPerServer = 6;
 
 /// Downloads leave a server's last connection to calls, so that a call finds one however many pictures come.
 constexpr int maximumDownloadConnectionsPerServer = maximumConnectionsPerServer - 1;
 
-/// A new connection costs about this much over a real network, so a request waits as long for a busy one first: a
-/// download for any, and a call only for one that carries another call. A download may hold its connection for
-/// seconds, and a call that waited for it would wait behind all of it; so a call that finds only downloads busy opens
-/// another connection at once, which the downloads then leave to calls.
+/// A new connection costs about this much over a real network, so a request waits as long for a busy connection of its
+/// own kind first: a call for one that carries a call, a download for one that carries a download. A download may hold
+/// its connection for seconds, and a call that waited for it would wait behind all of it; and a download would not take
+/// the calls' connection once it is free.
 constexpr std::chrono::milliseconds patienceWithBusyConnection{100};
 
 /// Gives each request a connection of its own server and handler, or has it wait for one. Lives on the network thread.
@@ -42,6 +43,7 @@ public:
         });
         exchange->deadline.start(exchange->request.timeout);
         exchange->isPatient = true;
+        closeOrphanedConnections();
         startWaitingExchanges();
         if (exchange->connection)
             return;
@@ -80,38 +82,66 @@ private:
         }
     }
 
-    /// An idle connection of the request's server, or a new one; null while the request waits. A download leaves to
-    /// calls the last idle connection that carried a call, unless the server has no other: a picture between the calls
-    /// of a sign-in costs no handshake, and a call beside pictures finds its connection free.
-    Connection* freeConnectionFor(const HttpRequest& request, bool isPatient)
-    {
-        int calls = 0;
-        int downloads = 0;
-        for (const Exchange& other : m_exchanges) {
-            if (other.connection && other.connection->serves(request))
-                ++(other.request.isDownload ? downloads : calls);
-        }
-        if (request.isDownload && downloads >= maximumDownloadConnectionsPerServer)
-            return nullptr;
+    /// The connections of one kind, calls or downloads, by the request that they carry or carried last.
+    struct Kind {
+        int busy = 0;
+        int idle = 0;
+        Connection* firstIdle = nullptr;
+    };
+
+    /// The connections of a server and handler, in one pass over them.
+    struct Census {
         int connections = 0;
-        Connection* leftToCalls = nullptr;
+        Kind calls;
+        Kind downloads;
+    };
+
+    [[nodiscard]] Census censusFor(const HttpRequest& request) const
+    {
+        Census census;
         for (QObject* child : children()) {
             auto* connection = static_cast<Connection*>(child);
-            if (connection->isOrphaned())
-                connection->close();
             if (!connection->serves(request))
                 continue;
-            ++connections;
-            if (connection->isBusy())
-                continue;
-            if (!request.isDownload || connection->hasCarriedADownload() || leftToCalls)
-                return connection;
-            leftToCalls = connection;
+            ++census.connections;
+            Kind& kind = connection->isOfDownloads() ? census.downloads : census.calls;
+            if (connection->isBusy()) {
+                ++kind.busy;
+            } else if (++kind.idle == 1) {
+                kind.firstIdle = connection;
+            }
         }
-        if (leftToCalls && connections == 1)
-            return leftToCalls;
-        const bool waits = isPatient && (request.isDownload ? calls + downloads > 0 : calls > 0);
-        return !waits && connections < maximumConnectionsPerServer ? new Connection(request, this) : nullptr;
+        return census;
+    }
+
+    /// An idle connection of the request's server and handler, or a new one; null while the request waits. The rule:
+    /// - a request takes an idle connection of its own kind, or else of the other; but a download leaves to calls the
+    ///   last idle one of theirs, and opens one of its own instead, so that the calls of a sign-in pay one handshake
+    ///   whatever the pictures do;
+    /// - while it is patient, it waits for a busy connection of its own kind, never for one of the other;
+    /// - a server has at most six connections, idle ones included, and downloads hold at most five of them.
+    Connection* freeConnectionFor(const HttpRequest& request, bool isPatient)
+    {
+        const Census census = censusFor(request);
+        const Kind& own = request.isDownload ? census.downloads : census.calls;
+        const Kind& other = request.isDownload ? census.calls : census.downloads;
+        if (request.isDownload && own.busy >= maximumDownloadConnectionsPerServer)
+            return nullptr;
+        if (own.firstIdle)
+            return own.firstIdle;
+        if (other.idle > (request.isDownload ? 1 : 0))
+            return other.firstIdle;
+        const bool waits = isPatient && own.busy > 0;
+        return !waits && census.connections < maximumConnectionsPerServer ? new Connection(request, this) : nullptr;
+    }
+
+    /// A connection whose challenge handler is gone serves no request again.
+    void closeOrphanedConnections()
+    {
+        for (QObject* child : children()) {
+            if (auto* connection = static_cast<Connection*>(child); connection->isOrphaned())
+                connection->close();
+        }
     }
 
     void finish(Exchanges::iterator exchange, const Result<HttpResponse>& result)

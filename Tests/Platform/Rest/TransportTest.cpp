@@ -9,6 +9,7 @@
 #include <QSslConfiguration>
 
 #include <mutex>
+#include <set>
 #include <sstream>
 
 namespace quorvex::test {
@@ -130,8 +131,44 @@ protected:
     /// Returns once the network thread is free again, and so has given up waiting for a handler that it has asked.
     void outlastPatience() { EXPECT_EQ(failureOf(send(Judge({refuse}).handler)), Code::untrustedServer); }
 
+    /// A picture of a name of its own, which `holdPictures` may hold.
+    Exchange download(const AuthenticationChallengeHandler& handler)
+    {
+        return rest::send({.url = "https://" + config.host + "/images/" + QString::number(m_pictures++) + "-slow.png",
+                           .challengeHandler = handler,
+                           .isDownload = true});
+    }
+    Exchange download() { return download(config.authenticationChallengeHandler); }
+
+    /// Holds the next `times` pictures that `download` asks for.
+    sandbox::ScriptId holdPictures(int times)
+    {
+        return sandbox.script({.pathSuffix = "-slow.png",
+                               .times = times,
+                               .answer = sandbox::Answer{200, "picture", {{"Content-Type", "image/png"}}},
+                               .hold = true});
+    }
+
+    static void expectAllFine(const std::vector<Exchange>& exchanges)
+    {
+        for (const Exchange& exchange : exchanges)
+            EXPECT_EQ(valueOf(exchange).status, 200);
+    }
+
+    /// The connections that carried the requests whose path ends in `suffix`.
+    [[nodiscard]] std::set<int> carriersOf(std::string_view suffix) const
+    {
+        std::set<int> carriers;
+        for (const sandbox::Request& request : sandbox.requests()) {
+            if (request.target.ends_with(suffix))
+                carriers.insert(request.connection);
+        }
+        return carriers;
+    }
+
 private:
     QSslConfiguration m_systemTrust = QSslConfiguration::defaultConfiguration();
+    int m_pictures = 0;
 };
 
 TEST_F(Transport, TheHandlerHasTheLastWordAndTheSystemDecidesWithoutOne)
@@ -263,28 +300,11 @@ TEST_F(Transport, ACrowdSharesAFewConnectionsEachOfThemJudged)
 
 TEST_F(Transport, ACallNeverWaitsBehindADownload)
 {
-    int pictures = 0;
-    const auto download = [&](const AuthenticationChallengeHandler& handler) {
-        return rest::send({.url = "https://" + config.host + "/images/" + QString::number(pictures++) + "-slow.png",
-                           .challengeHandler = handler,
-                           .isDownload = true});
-    };
-    const auto hold = [&](int times) {
-        return sandbox.script({.pathSuffix = "-slow.png",
-                               .times = times,
-                               .answer = sandbox::Answer{200, "picture", {{"Content-Type", "image/png"}}},
-                               .hold = true});
-    };
-    const auto expectAllFine = [](const std::vector<Exchange>& exchanges) {
-        for (const Exchange& exchange : exchanges)
-            EXPECT_EQ(valueOf(exchange).status, 200);
-    };
-
     // Downloads leave the last of a server's connections to calls.
-    const auto six = hold(6);
+    const auto six = holdPictures(6);
     std::vector<Exchange> downloads;
     for (int number = 0; number < 6; ++number)
-        downloads.push_back(download(config.authenticationChallengeHandler));
+        downloads.push_back(download());
     ASSERT_TRUE(waitUntil([&] { return requestCount("-slow.png") == 5; }));
     const Exchange call = send();
     ASSERT_TRUE(waitUntil([&] { return requestCount("/unix-time") == 1; }));
@@ -294,30 +314,82 @@ TEST_F(Transport, ACallNeverWaitsBehindADownload)
     expectAllFine({call});
     EXPECT_EQ(sandbox.connectionCount(), 6);
 
-    // Requests with a handler of their own have connections of their own, none of them open yet.
+    // They are a server's and a handler's: those of another handler have connections of their own to open.
     const Judge judge({accept});
-    const int earlier = sandbox.connectionCount();
-    const auto opened = [&] { return sandbox.connectionCount() - earlier; };
-    valueOf(send(judge.handler));
-    // A picture between calls takes the connection of the calls.
-    const auto first = hold(1);
+    const auto five = holdPictures(5);
+    downloads.clear();
+    for (int number = 0; number < 5; ++number)
+        downloads.push_back(download());
+    ASSERT_TRUE(waitUntil([&] { return requestCount("-slow.png") == 11; }));
+    const auto another = holdPictures(1);
     const Exchange picture = download(judge.handler);
-    ASSERT_TRUE(waitUntil([&] { return sandbox.wasReached(first); }));
-    EXPECT_EQ(opened(), 1);
-    // A call that waited for the download's connection would take it as soon as the download ends, here at once.
-    const Exchange beside = send(judge.handler);
-    sandbox.release(first);
-    expectAllFine({picture, beside});
-    EXPECT_EQ(opened(), 2);
-    // The downloads that come next leave the call's connection to calls, and the next call opens none.
-    const auto two = hold(2);
-    const std::vector pair{download(judge.handler), download(judge.handler)};
-    ASSERT_TRUE(waitUntil([&] { return requestCount("-slow.png") == pictures; }));
-    const int before = opened();
+    ASSERT_TRUE(waitUntil([&] { return sandbox.wasReached(another); }));
     valueOf(send(judge.handler));
-    EXPECT_EQ(opened(), before);
+    sandbox.release(five);
+    sandbox.release(another);
+    expectAllFine(downloads);
+    expectAllFine({picture});
+
+    // Nor does a call wait for a download that is about to end: it opens a connection at once, and keeps it.
+    sandbox.clearRequests();
+    const Judge third({accept});
+    const auto last = holdPictures(1);
+    const Exchange slow = download(third.handler);
+    ASSERT_TRUE(waitUntil([&] { return sandbox.wasReached(last); }));
+    const Exchange beside = send(third.handler);
+    // A request that fails at once has been taken after the call, which has been given its connection by then.
+    EXPECT_EQ(failureOf(rest::send({.url = QUrl("https://127.0.0.1:1/")})), Code::connectionFailed);
+    sandbox.release(last);
+    expectAllFine({slow, beside});
+    EXPECT_NE(carriersOf("-slow.png"), carriersOf("/unix-time"));
+}
+
+TEST_F(Transport, TheCallsPayOneHandshakeWhateverThePicturesDo)
+{
+    valueOf(send());
+    // A picture asked while the calls' one connection is idle opens one of its own, and the call beside it finds the
+    // calls' connection free.
+    const auto first = holdPictures(1);
+    const Exchange picture = download();
+    ASSERT_TRUE(waitUntil([&] { return sandbox.wasReached(first); }));
+    valueOf(send());
+    sandbox.release(first);
+    expectAllFine({picture});
+    // So do the pictures that come next: one takes the pictures' connection, the other opens a third.
+    const auto two = holdPictures(2);
+    const std::vector pair{download(), download()};
+    ASSERT_TRUE(waitUntil([&] { return requestCount("-slow.png") == 3; }));
+    valueOf(send());
     sandbox.release(two);
     expectAllFine(pair);
+
+    const std::set<int> calls = carriersOf("/unix-time");
+    const std::set<int> pictures = carriersOf("-slow.png");
+    EXPECT_EQ(calls.size(), 1U);
+    EXPECT_EQ(pictures.size(), 2U);
+    EXPECT_FALSE(pictures.contains(*calls.begin()));
+}
+
+TEST_F(Transport, AServerHasSixConnectionsIdleOnesIncluded)
+{
+    // Five calls that are held, and the calls' one idle connection.
+    const auto five = sandbox.script({.pathSuffix = "/unix-time", .times = 5, .hold = true});
+    std::vector<Exchange> held;
+    for (int number = 0; number < 5; ++number)
+        held.push_back(send());
+    ASSERT_TRUE(waitUntil([&] { return requestCount("/unix-time") == 5; }));
+    valueOf(send());
+    ASSERT_EQ(sandbox.connectionCount(), 6);
+
+    // A picture leaves the calls' connection to the call that follows it, and waits, for it may not open a seventh.
+    sandbox.script({.pathSuffix = "-slow.png", .answer = sandbox::Answer{200, "picture"}});
+    const Exchange picture = download();
+    valueOf(send());
+    EXPECT_EQ(requestCount("-slow.png"), 0);
+    sandbox.release(five);
+    expectAllFine(held);
+    expectAllFine({picture});
+    EXPECT_EQ(sandbox.connectionCount(), 6);
 }
 
 TEST_F(Transport, AnAnswerOfAnyStatusArrivesWholeAndLeadsToNoFurtherRequest)
@@ -496,7 +568,7 @@ std::string chunkFramed(const std::string& bytes)
     return framed.str();
 }
 
-TEST_F(Transport, AnEncodingIsUnpackedAsItSaysOrTheAnswerSaysWhyNot)
+TEST_F(Transport, AnAnswerIsReadAsItsHeadSaysOrSaysWhyNot)
 {
     using Kind = sandbox::Flood::Kind;
     const std::string text = varied(2606);
@@ -508,8 +580,9 @@ TEST_F(Transport, AnEncodingIsUnpackedAsItSaysOrTheAnswerSaysWhyNot)
         std::string encoding;
         std::string body;
         const char* outcome;             ///< What the answer is read as, if not the text.
-        sandbox::Headers transfer = {};  ///< Its "Transfer-Encoding", in one field or more.
+        sandbox::Headers fields = {};    ///< Of its head, such as its "Transfer-Encoding", in one field or more.
         std::optional<Kind> ending = {}; ///< How the body ends, if not by the "Content-Length" that the server gives.
+        int status = 200;
     } rows[] = {
         {"gzip", gzip, nullptr},
         {"x-gzip", gzip, nullptr},
@@ -570,22 +643,49 @@ TEST_F(Transport, AnEncodingIsUnpackedAsItSaysOrTheAnswerSaysWhyNot)
         {"", gzip, "both a transfer coding and a length", {{"Transfer-Encoding", "gzip"}}, Kind::DeclaredBody},
         // Qt keeps no header of a head with a field that it cannot read.
         {"", gzip, "malformed field", {{"Transfer-Encoding ", "gzip"}}, Kind::BodyUntilClose},
+        // Qt joins several lengths into a list, and reads the body by the first, or by a number after a sign: the
+        // first two came as a 200 of half the text, and "+2606" as one of all of it.
+        {"", text, "malformed length", {{"Content-Length", "1303"}, {"Content-Length", "2606"}}, Kind::BodyUntilClose},
+        {"", text, "malformed length", {{"Content-Length", "2606, 1303"}}, Kind::BodyUntilClose},
+        {"", text, "malformed length", {{"Content-Length", "+2606"}}, Kind::BodyUntilClose},
+        {"", text, "malformed length", {{"Content-Length", "-2606"}}, Kind::BodyUntilClose},
+        {"", text, "malformed length", {{"Content-Length", "0xa2e"}}, Kind::BodyUntilClose},
+        {"", text, "malformed length", {{"Content-Length", "26 06"}}, Kind::BodyUntilClose},
+        {"", text, "malformed length", {{"Content-Length", "2606"}, {"Content-Length", ""}}, Kind::BodyUntilClose},
+        {"", text, nullptr, {{"Content-Length", "2606"}, {"Content-Length", "2606"}}, Kind::BodyUntilClose},
+        {"", text, nullptr, {{"Content-Length", "2606 , 2606"}}, Kind::BodyUntilClose},
+        {"", text, "too large", {{"Content-Length", "99999999999999999999"}}, Kind::BodyUntilClose},
+        // Qt passes on an interim answer as the answer, with no body, and reads past a 100 by itself.
+        {"",
+         "HTTP/1.1 200 OK\r\nContent-Length: 2606\r\n\r\n" + text,
+         "an interim answer (103)",
+         {},
+         Kind::BodyUntilClose,
+         103},
+        {"",
+         "HTTP/1.1 200 OK\r\nContent-Length: 2606\r\n\r\n" + text,
+         "an interim answer (199)",
+         {},
+         Kind::BodyUntilClose,
+         199},
+        {"", "HTTP/1.1 200 OK\r\nContent-Length: 2606\r\n\r\n" + text, nullptr, {}, Kind::BodyUntilClose, 100},
     };
     for (const auto& row : rows) {
         testing::Message trace;
         trace << "Content-Encoding: " << row.encoding;
-        for (const auto& [name, value] : row.transfer)
+        for (const auto& [name, value] : row.fields)
             trace << ", " << name << ": " << value;
-        SCOPED_TRACE(trace);
-        sandbox::Headers headers = row.transfer;
+        SCOPED_TRACE(trace << ", status " << row.status);
+        sandbox::Headers headers = row.fields;
         headers.emplace_back("Content-Encoding", row.encoding);
         const std::optional<sandbox::Flood> flood =
             row.ending ? std::optional(sandbox::Flood{*row.ending, row.body.size()}) : std::nullopt;
-        const auto outcome = exchange({.answer = sandbox::Answer{200, row.body, headers}, .flood = flood});
+        const auto outcome = exchange({.answer = sandbox::Answer{row.status, row.body, headers}, .flood = flood});
         if (outcome.isLeft() != bool(row.outcome)) {
             ADD_FAILURE() << summary(outcome);
         } else if (row.outcome) {
-            EXPECT_EQ(outcome.left().as<TransportError>()->code, Code::connectionFailed);
+            EXPECT_EQ(outcome.left().as<TransportError>()->code,
+                      std::string_view(row.outcome) == "too large" ? Code::tooLarge : Code::connectionFailed);
             EXPECT_THAT(outcome.left().description().toStdString(), testing::HasSubstr(row.outcome));
         } else {
             EXPECT_TRUE(outcome.right().body.toStdString() == text) << summary(outcome);

@@ -28,6 +28,8 @@
 #include <cerrno>
 #include <csignal>
 #include <future>
+#include <map>
+#include <set>
 #include <thread>
 
 namespace quorvex::test {
@@ -595,6 +597,36 @@ TEST_F(ImageDownloadTest, FollowsRedirectsToWebAddressesAndTrustsOnlyTheIdentity
 
     serve("drawing", {200, R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)"});
     EXPECT_TRUE(errorOf(fetch("drawing")).is(ImageDownloadServiceError::incorrectData));
+}
+
+TEST_F(ImageDownloadTest, LeavesTheCallsTheirConnectionOnEachRequestOfAPicture)
+{
+    const auto call = [&] {
+        return rest::send({.url = "https://" + config.host + "/api/varur/v1/unix-time",
+                           .challengeHandler = config.authenticationChallengeHandler});
+    };
+    valueOf(call());
+    serve("moved", {302, "", {{"Location", "held"}}});
+    const auto held = sandbox.script({.pathSuffix = "/held", .hold = true});
+    const Promise<QImage> picture = fetch("moved");
+    ASSERT_TRUE(waitUntil([&] { return sandbox.wasReached(held); }));
+    valueOf(call());
+    sandbox.release(held);
+    EXPECT_FALSE(valueOf(picture).isNull());
+
+    // Were a picture's request, or its redirect's, taken for a call, it would take the calls' idle connection.
+    std::set<int> calls;
+    std::map<std::string, int> pictures;
+    for (const sandbox::Request& request : sandbox.requests()) {
+        if (request.target.starts_with("/images/"))
+            pictures[request.target] = request.connection;
+        else
+            calls.insert(request.connection);
+    }
+    ASSERT_EQ(calls.size(), 1U);
+    EXPECT_EQ(pictures.size(), 2U);
+    for (const auto& [target, connection] : pictures)
+        EXPECT_NE(connection, *calls.begin()) << target;
 }
 
 TEST_F(ImageDownloadTest, LogsEachDownloadWithoutCookiesWhenAskedTo)
