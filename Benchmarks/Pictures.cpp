@@ -226,6 +226,12 @@ QByteArray costlyPicture(const QString& name)
          [&] {
              return encoded(photo({1600, 1200}), "jpeg", false, 90).chopped(2);
          }},
+        {"jpeg-exif-past-end",
+         [&] {
+             return QByteArray("\xff\xd8\xff\xe1\xff\xff"
+                               "Exif\0\0",
+                               12);
+         }},
         {"jpeg-cmyk-21200",
          [&] {
              return blankJpeg({21200, 21200}, {.isCmyk = true});

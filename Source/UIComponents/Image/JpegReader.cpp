@@ -28,8 +28,10 @@ constexpr qsizetype piece = 64 * 1024;
 /// What libjpeg is given once the picture's bytes end, as its own memory source gives it: an end marker. A scan whose
 /// blocks are not all there then ends in the warning that it hit a marker.
 constexpr JOCTET endMarker[] = {0xff, JPEG_EOI};
-/// libjpeg reads at most a segment's length past the end of the bytes; a reader that asks for more is refused.
-constexpr qsizetype mostBytesPastTheEnd = 64 * 1024;
+/// A picture whose bytes end after its last block asks for one end marker. A segment that runs on past the end asks
+/// again at every other byte, with a read of the clock each time: an Exif segment of 12 bytes that tells of 64 KiB
+/// took 46 ms of its thread so. So a few are given, and then the picture is refused.
+constexpr int mostEndMarkers = 8;
 
 /// The orientation that the IFD0 of an Exif segment's content (from "Exif\0\0" on) tells, or 1, upright, as the web's
 /// decoders read it: each entry of IFD0 is looked at once, the first with the orientation's tag decides, and no other
@@ -111,8 +113,8 @@ struct JpegReader::State {
     std::jmp_buf jumpOut{};
 
     const QByteArray& data;
-    qsizetype read = 0; ///< Of `data`, what has been given to libjpeg.
-    qsizetype bytesPastTheEnd = 0;
+    qsizetype read = 0;      ///< Of `data`, what has been given to libjpeg.
+    int endMarkersGiven = 0; ///< Since the bytes ended.
     ThreadTime deadline;
     bool hasFirstExif = false;
     QByteArray exif;
@@ -163,8 +165,7 @@ struct JpegReader::State {
         checkDeadline(common);
         if (state.read >= state.data.size()) {
             // A picture whose last block is there needs nothing more: its end marker alone may be missing.
-            state.bytesPastTheEnd += qsizetype(std::size(endMarker));
-            if (state.bytesPastTheEnd > mostBytesPastTheEnd)
+            if (++state.endMarkersGiven > mostEndMarkers)
                 stop(common);
             state.source.next_input_byte = endMarker;
             state.source.bytes_in_buffer = std::size(endMarker);
