@@ -29,7 +29,7 @@ inline constexpr qint64 maximumDecodingBytes = qint64(40) << 20;
 /// step, and once more after Qt's reader returns, since Qt scales the bitmap after its last read: so what runs past it
 /// is the decoder's work on one read, a few ms, or that one scaling. At most half a second, so that the background
 /// queue's two threads are soon free, and twice the costliest picture of the bench that users have: a screenshot of
-/// 3840 by 2160 in PNG with alpha, some 150-180 ms here (`Scripts/bench --pictures`).
+/// 3840 by 2160 in PNG with alpha, some 170-220 ms here (`Scripts/bench --pictures`).
 inline constexpr std::chrono::milliseconds decodingDeadline{500};
 
 /// Where a picture is shown, in device pixels.
