@@ -139,14 +139,20 @@ Decoding decodingOf(const FramedPicture& picture)
 /// What Qt holds besides the bitmaps while it decodes and scales a picture, whatever its size: by measure 0.2-0.9 MiB.
 constexpr qint64 qtOwnBytes = qint64(1) << 20;
 
-/// What Qt holds at most while it decodes `picture` and scales it to `scaled`, if it is scaled, and what cutting that
-/// to its box copies: the bitmap decoded whole and the copy that it scales, or the rows that it scales as it reads (the
-/// one read, of four bytes a pixel; a sum of those read, of four times that; and the one scaled); the two rows of a
-/// PNG's decoder; the bitmap scaled, and a copy of it to cut it; and Qt's own. A header may tell of more pixels than a
-/// count of bytes holds, which is past any limit.
-qint64 decodingBytes(const FramedPicture& picture, std::optional<QSize> scaled)
+/// The pixels of a bitmap of `size`.
+qint64 area(QSize size)
 {
-    const auto area = [](QSize of) { return qint64(of.width()) * of.height(); };
+    return qint64(size.width()) * size.height();
+}
+
+/// What Qt holds at most while it decodes `picture` and scales it to `scaled`, if it is scaled, and what cutting that
+/// to `cut` copies: the bitmap decoded whole and the copy that it scales, or the rows that it scales as it reads (the
+/// one read, of four bytes a pixel; a sum of those read, of four times that; and the one scaled); the two rows of a
+/// PNG's decoder; the bitmap scaled, and a copy of it to cut it, or the copy cut from the bitmap decoded, at four bytes
+/// a pixel, eight at 16 bits a channel; and Qt's own. A header may tell of more pixels than a count of bytes holds,
+/// which is past any limit.
+qint64 decodingBytes(const FramedPicture& picture, std::optional<QSize> scaled, std::optional<QSize> cut)
+{
     const Decoding decoding = decodingOf(picture);
     const qint64 pixels = area(picture.size);
     constexpr qint64 most = std::numeric_limits<qint64>::max() / 256;
@@ -155,7 +161,9 @@ qint64 decodingBytes(const FramedPicture& picture, std::optional<QSize> scaled)
     constexpr qint64 scaledRowBytesPerPixel = 4 + 4 * 4 + 4;
     const qint64 decoded = decoding.isScaledAsRead && scaled ? scaledRowBytesPerPixel * picture.size.width()
                                                              : pixels * decoding.wholeBitsPerPixel / 8;
-    return decoded + decoding.decoderRowBytes + 2 * 4 * area(scaled.value_or(QSize())) + qtOwnBytes;
+    const qint64 shown =
+        scaled ? 2 * 4 * area(*scaled) : (picture.bitsPerChannel > 8 ? 8 : 4) * area(cut.value_or(QSize()));
+    return decoded + decoding.decoderRowBytes + shown + qtOwnBytes;
 }
 
 /// The size at which a picture of `size` is shown in `bounds`, if that is smaller: a side is at least a pixel.
@@ -169,13 +177,22 @@ std::optional<QSize> smallerToShow(QSize size, QSize bounds, PictureBox::Fit fit
     return fitted;
 }
 
+/// What a box that a bitmap of `shown` fills keeps of it, where that is not all of it, and so is copied.
+std::optional<QSize> cutOf(QSize shown, const PictureBox& box)
+{
+    const QSize cut = box.pixels.scaled(shown, Qt::KeepAspectRatio);
+    if (box.fit != PictureBox::Fit::fill || cut.isEmpty() || cut == shown)
+        return std::nullopt;
+    return cut;
+}
+
 /// `image`, with what overflows a box that it fills cut off evenly on both sides.
 QImage cutToBox(const QImage& image, const PictureBox& box)
 {
-    const QSize cut = box.pixels.scaled(image.size(), Qt::KeepAspectRatio);
-    if (box.fit != PictureBox::Fit::fill || image.isNull() || cut.isEmpty() || cut == image.size())
+    const std::optional<QSize> cut = image.isNull() ? std::nullopt : cutOf(image.size(), box);
+    if (!cut)
         return image;
-    return image.copy({QPoint(image.width() - cut.width(), image.height() - cut.height()) / 2, cut});
+    return image.copy({QPoint(image.width() - cut->width(), image.height() - cut->height()) / 2, *cut});
 }
 
 /// A JPEG, which libjpeg decodes at the nearest eighth of its size above its place, within the budget.
@@ -185,8 +202,12 @@ QImage decodedJpeg(const QByteArray& data, const PictureBox& box, ThreadTime dea
     const QSize stored = reader.size();
     if (stored.isEmpty())
         return {};
-    return reader.read(smallerToShow(stored, reader.isTurned() ? box.pixels.transposed() : box.pixels, box.fit),
-                       maximumDecodingBytes);
+    const std::optional<QSize> scaled =
+        smallerToShow(stored, reader.isTurned() ? box.pixels.transposed() : box.pixels, box.fit);
+    // Cut to its box, a picture shown at its own size is copied beside the bitmap that libjpeg decoded; one scaled or
+    // turned is cut from a copy no larger than those that the reader counts already.
+    const qint64 cut = !scaled && !reader.isTurned() ? 4 * area(cutOf(stored, box).value_or(QSize())) : 0;
+    return reader.read(scaled, maximumDecodingBytes - cut);
 }
 
 /// A picture that Qt decodes, read from its framing and its header, ready to be decoded for a box, with what that will
@@ -214,7 +235,7 @@ public:
         if (header.width() <= 0 || header.height() == 0 || header.height() == std::numeric_limits<int>::min())
             return;
         m_scaled = smallerToShow(m_framed->size, box.pixels, box.fit);
-        m_bytes = decodingBytes(*m_framed, m_scaled);
+        m_bytes = decodingBytes(*m_framed, m_scaled, cutOf(m_scaled.value_or(m_framed->size), box));
     }
 
     /// What Qt is to hold while it decodes the picture, or nothing if it is no picture to decode.

@@ -523,6 +523,7 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesThanItReckons)
         {"RGB PNG with a tRNS, interlaced",
          withChunksAfterHeader(zeroPng({2000, 2000}, 8, 2, true), pngChunk("tRNS", QByteArray(6, '\0'))), avatar},
         {"RGB PNG, its picture smaller than its place", zeroPng({2000, 2000}, 8, 2), {{2000, 2000}}},
+        {"RGB PNG smaller than the box that it fills, and cut to it", zeroPng({2800, 2000}, 8, 2), {{5000, 5000}}},
         {"PNG of grey", zeroPng({3000, 2000}, 8, 0), avatar},
         {"PNG of a palette", encoded(noise({3000, 2000}).convertToFormat(QImage::Format_Indexed8)), avatar},
         {"RGB PNG at 16 bits", zeroPng({2048, 1536}, 16, 2), avatar},
@@ -600,6 +601,8 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesAJpegThanItsBudget)
         {"turned a quarter and mirrored, 2400 x 1600, at its own size", turned(jpeg(photo({2400, 1600}), {}), 5), large,
          true},
         {"turned a quarter, 3000 x 2000, at its own size", turned(jpeg(photo({3000, 2000}), {}), 6), large, false},
+        {"baseline, 3000 x 2400, at its own size and cut to its box", jpeg(photo({3000, 2400}), {.quality = 90}), large,
+         false},
     };
     ASSERT_FALSE(decodedForAvatar(encoded(noise({600, 600}), "jpeg")).isNull());
     constexpr double mebibyte = 1 << 20;
