@@ -148,7 +148,6 @@ std::optional<FramedPicture> framedGif(const Bytes& in, const QByteArray& data)
     const qsizetype header = 13 + paletteBytes(in.byte(10));
     if (!in.has(0, header))
         return {};
-    QByteArray kept = data.left(header);
     QByteArray control;
     qsizetype at = header;
     while (in.byte(at) == 0x21) { // An extension: its label, then blocks of data up to an empty one.
@@ -170,7 +169,15 @@ std::optional<FramedPicture> framedGif(const Bytes& in, const QByteArray& data)
     while (in.byte(end) > 0)
         end += 1 + in.byte(end);
     const bool isWhole = in.byte(end) == 0;
-    kept += control + data.mid(at, end + 1 - at) + (isWhole ? ";" : "");
+    // Copied once, into a copy of its full size: a frame may be most of the file's 8 MiB.
+    const QByteArrayView frame = QByteArrayView(data).sliced(at, std::min(end + 1, in.size()) - at);
+    QByteArray kept;
+    kept.reserve(header + control.size() + frame.size() + 1);
+    kept += in.view(0, header);
+    kept += control;
+    kept += frame;
+    if (isWhole)
+        kept += ';';
 
     // Qt takes a screen of no width or height to be as large as the frame and where it lies.
     const auto side = [&](qsizetype screenAt, qsizetype frameAt) {

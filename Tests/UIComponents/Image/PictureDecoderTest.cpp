@@ -541,6 +541,7 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesThanItReckons)
         {"GIF, a small first frame on its screen", gif({2800, 2800}, {16, 16}), avatar},
         {"GIF of a screen of no size", gif({0, 0}, {2400, 2000}), avatar},
         {"GIF of 698,000 empty frames after the first", gifOfEmptyFrames({3080, 3080}, 698'000), avatar},
+        {"GIF of noise in 32 colours, as a photo is saved", noiseGif({3080, 3080}, 5), avatar},
         {"BMP of 1 bit", bmp({2800, 2800}, 1), avatar},
         {"BMP of 4 bits", bmp({2400, 2400}, 4), avatar},
         {"BMP of 8 bits", bmp({2400, 2400}, 8), avatar},
