@@ -311,8 +311,9 @@ void measureBusyPictures(Stage& stage)
 
 /// Pictures whose cost lies beyond what their bytes or their header tell, each decoded for an avatar's place: the
 /// median of three processes; and five at once of the 16-bit PNG, of the costliest of those that are shown (a palette's
-/// PNG, and an interlaced one), of a phone's photo, of the JPEG whose scan leaves out components, and of the one whose
-/// Exif nests IFDs.
+/// PNG, a GIF of noise, whose first frame the framing copies, and an interlaced PNG), of a phone's photo, of the JPEG
+/// whose scan leaves out components, and of the one whose Exif nests IFDs; and two at once of the palette's PNG and of
+/// the GIF, as the background queue decodes them.
 void measureCostlyPictures(Stage& stage)
 {
     for (const auto& [name, shown] : costlyPictures) {
@@ -347,6 +348,7 @@ void measureCostlyPictures(Stage& stage)
     for (const auto& [name, shown] : {std::pair{"png-16-bits", "Five PNGs at 16 bits at once"},
                                       std::pair{"png-interlaced", "Five interlaced PNGs at once"},
                                       std::pair{"png-palette", "Five PNGs of a palette at once"},
+                                      std::pair{"gif-noise", "Five GIFs of noise at once"},
                                       std::pair{"png-interlaced-4k", "Five interlaced 4K PNGs at once"},
                                       std::pair{"jpeg-photo", "Five phone's photos at once"},
                                       std::pair{"jpeg-first-component", "Five JPEGs of one component in three"},
@@ -356,9 +358,11 @@ void measureCostlyPictures(Stage& stage)
         printLimit("  the longest thread's time", five["threadTime"], 250, "ms");
     }
     // As many as the background queue decodes at once.
-    const Stage::Run two = stage.runHost("decode", {"png-palette", "2"});
-    printLimit("Two PNGs of a palette at once, as the queue", two["addedToPeak"], 100, "MiB",
-               QString("added to the peak; %1 shown").arg(two["shown"]));
+    for (const auto& [name, shown] : {std::pair{"png-palette", "Two PNGs of a palette at once, as the queue"},
+                                      std::pair{"gif-noise", "Two GIFs of noise at once, as the queue"}}) {
+        const Stage::Run two = stage.runHost("decode", {name, "2"});
+        printLimit(shown, two["addedToPeak"], 100, "MiB", QString("added to the peak; %1 shown").arg(two["shown"]));
+    }
 }
 
 /// A consent whose application asks for `count` rights of one title each, `titleOf` the right's number.

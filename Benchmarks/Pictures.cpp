@@ -170,6 +170,10 @@ QByteArray costlyPicture(const QString& name)
          [&] {
              return gif({0, 0}, {4096, 4096});
          }},
+        {"gif-noise",
+         [&] {
+             return noiseGif({3080, 3080}, 5);
+         }},
         {"png-palette-running-on",
          [&] {
              return palettePngRunningOn({2900, 2000}, 195'000'000);

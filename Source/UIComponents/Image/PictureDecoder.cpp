@@ -71,17 +71,25 @@ private:
 };
 
 /// What a bitmap that Qt decodes whole and then scales smoothly costs, in bits per pixel, by the format that it decodes
-/// into: the bitmap, and the copy of 32 bits per pixel that smooth scaling converts any format to but RGB32 and RGBA64
-/// (ARGB32 to premultiplied). Measured at 34-35 for a bitmap of 1 bit per pixel, 48-50 for a palette or grey, 32-34
-/// for RGB, 65-68 for RGB with alpha or 16 bits a channel of RGB, 96 for 16 bits of grey and 129 for 16 bits of RGBA;
-/// each 2-4 bits more here.
+/// into: the bitmap, and the copy that smooth scaling converts it to, but for RGB32 and RGBX64, which it scales as they
+/// are (ARGB32 to premultiplied, RGBA64 and Grayscale16 to RGBA64 premultiplied, the others to RGB32, or to ARGB32
+/// premultiplied with alpha); and, of a palette or grey, Qt holds as much again as the bitmap besides. Each is the most
+/// measured and a margin: what decoding a picture of 2-10 million pixels for an avatar raised the peak of memory by,
+/// less the bitmap shown, over its pixels (`HoldsNoMoreWhileItDecodesThanItReckons`), with Qt's own 0.2-0.9 MiB in it.
 namespace wholeBitsPerPixel {
+/// Mono, of a BMP of 1 bit: 33.9 measured, 2.1 more.
 constexpr int mono = 36;
+/// Indexed8 or Grayscale8, of a BMP of 4 or 8 bits or a PNG of grey: 47.9-48.4, 3.6 more.
 constexpr int indexed = 52;
+/// RGB32, of an RGB PNG, a GIF or a BMP of 24 bits: 30.7-32.1, 1.9 more.
 constexpr int rgb = 34;
+/// ARGB32, of an RGBA PNG, a GIF with a clear colour or a BMP of 32 bits: 63.5-64.8, 3.2 more.
 constexpr int argb = 68;
+/// RGBX64, of an RGB PNG at 16 bits: 60.8, 7.2 more.
 constexpr int deepRgb = 68;
+/// Grayscale16, of a PNG of grey at 16 bits: 96.2, 3.8 more.
 constexpr int deepGrey = 100;
+/// RGBA64, of an RGBA PNG at 16 bits: 128.5, 3.5 more.
 constexpr int deepArgb = 132;
 } // namespace wholeBitsPerPixel
 

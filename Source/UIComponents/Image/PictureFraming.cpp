@@ -138,8 +138,9 @@ std::optional<FramedPicture> framedPng(const Bytes& in, const QByteArray& data)
 
 /// A GIF of its first frame alone, which is all that is shown: its header and global palette, the control block of
 /// the frame, and the frame's descriptor, palette and codes. Qt's reader would otherwise go through every frame and
-/// keep the size of each. The frame is told to stay when it is disposed of, which it never is: to restore what lay
-/// under it, Qt would first copy what it covers of the screen. Qt decodes the frame onto the screen, whatever size its
+/// keep the size of each. How the frame is disposed of is left unspecified, which Qt takes as it takes a frame that is
+/// to stay: it never disposes of the one frame in any case, but of one that is to restore what lay under it, it would
+/// first copy what the frame covers of the screen. Qt decodes the frame onto the screen, whatever size its
 /// reader tells; a frame far larger than the screen costs no more memory, since it is cut to the screen as it is
 /// decoded, only time.
 std::optional<FramedPicture> framedGif(const Bytes& in, const QByteArray& data)

@@ -618,8 +618,9 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesAJpegThanItsBudget)
 TEST(PictureDecoder, RefusesAPictureOnlyWhereItsDecodingWouldPassTheLimit)
 {
     // Each beside one that costs as much but for what is reckoned: an interlaced RGBA PNG is decoded whole, where
-    // another is scaled as it is read, and with a tRNS into ARGB; a GIF with a clear colour is decoded at eight bytes a
-    // pixel, and one whose frame is to restore what lay under it, which the only frame shown never does, at four.
+    // another is scaled as it is read, and with a tRNS into ARGB; a GIF with a clear colour is reckoned at 68 bits a
+    // pixel, and one whose frame is to restore what lay under it, which its framing leaves unspecified, at 34, as one
+    // whose frame is kept.
     const QByteArray transparency = pngChunk("tRNS", QByteArray(6, '\0'));
     const struct {
         const char* form;
