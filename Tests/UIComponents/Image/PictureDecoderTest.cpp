@@ -184,14 +184,17 @@ TEST(PictureDecoder, RefusesAPictureWhoseFramingTellsOfMoreCostThanItsSize)
     }
 }
 
-TEST(PictureDecoder, RefusesAPictureThatIsNotDecodedInTimeHoldingItsThreadHalfASecondAtMost)
+TEST(PictureDecoder, RefusesAPictureThatIsNotDecodedInTimeHoldingItsThreadLittleMoreThanHalfASecond)
 {
     // None tells how much its decoder does: image data that unpacks to 8 GiB, or 4 GiB of rows of 3 MB; codes for a
     // billion pixels. Each takes Qt's decoder some 5-10 s in full, ten times the deadline or more. What runs past the
     // deadline is the decoder's work on what one read gave it, up to the next read of the clock: a KiB of image data or
-    // codes, a few ms. Each is decoded on several threads at once, and the longest counts, wherever the deadline falls
-    // in a read; a thread's own time is what load on the machine does not stretch.
-    constexpr ThreadTime longest(510);
+    // codes, 2-8 ms here. Each is decoded on several threads at once, and the longest counts, wherever the deadline
+    // falls in a read. A thread's own time is not stretched by load on the machine, but its work is slowed: at a load
+    // of 9-12 it ran 11 ms past. So the bound is 50 ms past, which a decoder that read the clock at each 16 KiB missed
+    // in two rows of three, by 10-280 ms, and at each 64 KiB in all three, by 40-500; how near the deadline a decoding
+    // ends is a row of the bench.
+    constexpr ThreadTime longest(550);
     const struct {
         const char* form;
         QByteArray data;
