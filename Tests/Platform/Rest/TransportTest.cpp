@@ -283,6 +283,17 @@ TEST_F(Transport, AConnectionServesOnlyTheHandlerThatTrustedIt)
     EXPECT_EQ(requestCount(), 2);
 }
 
+TEST_F(Transport, AConnectionWhoseHandlerIsGoneClosesOnceAnotherRequestComes)
+{
+    {
+        const Judge judge({accept});
+        valueOf(send(judge.handler));
+    }
+    valueOf(send());
+    EXPECT_TRUE(waitUntil([&] { return sandbox.endedConnectionCount() == 1; }));
+    EXPECT_EQ(sandbox.connectionCount(), 2);
+}
+
 TEST_F(Transport, ACrowdSharesAFewConnectionsEachOfThemJudged)
 {
     const Judge judge({accept});
