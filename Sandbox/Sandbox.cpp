@@ -216,6 +216,11 @@ int Sandbox::connectionCount() const
     return d->server->connectionCount();
 }
 
+int Sandbox::endedConnectionCount() const
+{
+    return d->server->endedConnectionCount();
+}
+
 size_t Sandbox::floodedBytes() const
 {
     return d->server->floodedBytes();

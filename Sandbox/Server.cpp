@@ -239,6 +239,7 @@ void Server::acceptConnections()
         worker.thread = std::thread([this, &worker, number] {
             Connection(worker.socket, number, m_tls.context.get(), m_handler, m_floods).serve();
             shutdown(worker.socket, SHUT_RDWR);
+            ++m_endedConnectionCount;
             worker.finished = true;
         });
     }

@@ -37,6 +37,7 @@ public:
     void start(Handler handler);
     int port() const { return m_port; }
     int connectionCount() const { return m_connectionCount; }
+    int endedConnectionCount() const { return m_endedConnectionCount; }
     size_t floodedBytes() const { return m_floods.bytes; }
     int endedFloodCount() const { return m_floods.ended; }
     const std::string& certificatePem() const { return m_tls.certificatePem; }
@@ -62,6 +63,7 @@ private:
     Handler m_handler;
     int m_port = 0;
     std::atomic<int> m_connectionCount = 0;
+    std::atomic<int> m_endedConnectionCount = 0;
     Floods m_floods;
     Worker m_listener; // Last, since its thread uses all of the above.
 };

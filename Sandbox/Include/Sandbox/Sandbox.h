@@ -214,6 +214,8 @@ public:
     void clearRequests();
     /// How many connections have been accepted, whether or not their TLS handshake went through.
     int connectionCount() const;
+    /// How many of them have ended, closed by either side.
+    int endedConnectionCount() const;
     /// The bytes of floods sent so far, TLS not counted.
     size_t floodedBytes() const;
     /// How many floods have ended, by their client's hanging up or by their end.

@@ -1,6 +1,7 @@
 #include "Platform/Rest/BodyReader.h"
 
 #include <QByteArrayList>
+#include <QLocale>
 #include <QtEndian>
 
 #include <brotli/decode.h>
@@ -300,10 +301,26 @@ TransportError answerTooLarge(const char* part)
     return TransportError{TransportError::Code::tooLarge, QString("the answer's %1 is too large").arg(part)};
 }
 
+namespace {
+
+/// A count of bytes as a person reads it, "2,606".
+QString bytesCount(qint64 count)
+{
+    return QLocale(QLocale::English).toString(count);
+}
+
+Error wrongLength(const QString& what)
+{
+    return TransportError{TransportError::Code::connectionFailed, "the body " + what};
+}
+
+} // namespace
+
 struct BodyReader::State {
     using Step = unpacking::Unpacker::Step;
 
     qint64 maximumSize;
+    std::optional<qint64> length;
     Result<unpacking::Encoding> encoding;
     std::optional<Error> failure;
     /// Made once the body's first bytes tell how.
@@ -386,9 +403,11 @@ struct BodyReader::State {
     }
 };
 
-BodyReader::BodyReader(const QByteArray& contentEncoding, const QByteArray& transferEncoding, qint64 maximumSize)
-    : d(std::make_unique<State>(
-        State{.maximumSize = maximumSize, .encoding = unpacking::encodingOf(contentEncoding, transferEncoding)}))
+BodyReader::BodyReader(const QByteArray& contentEncoding, const QByteArray& transferEncoding, qint64 maximumSize,
+                       std::optional<qint64> length)
+    : d(std::make_unique<State>(State{.maximumSize = maximumSize,
+                                      .length = length,
+                                      .encoding = unpacking::encodingOf(contentEncoding, transferEncoding)}))
 {
     if (d->encoding.isLeft())
         d->failure = d->encoding.left();
@@ -403,6 +422,8 @@ std::optional<Error> BodyReader::read(QByteArrayView bytes)
     if (d->failure)
         return d->failure;
     d->arrived += bytes.size();
+    if (d->length && d->arrived > *d->length)
+        return d->fail(wrongLength(QString("ran on past its %1 bytes").arg(bytesCount(*d->length))));
     if (d->arrived > d->maximumSize)
         return d->fail(answerTooLarge("body"));
     if (d->encoding.right() == unpacking::Encoding::none) {
@@ -425,6 +446,8 @@ Result<QByteArray> BodyReader::finish()
     while (d->isBehind() && !d->unpackSlice()) {}
     if (d->failure)
         return *d->failure;
+    if (d->length && d->arrived < *d->length)
+        return wrongLength(QString("ended at %1 of %2 bytes").arg(bytesCount(d->arrived), bytesCount(*d->length)));
     if (d->unpacker && !d->isAtEnd)
         return unpacking::unreadable("ended before its packed stream did");
     return std::exchange(d->body, {});

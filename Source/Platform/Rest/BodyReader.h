@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include <memory>
+#include <optional>
 
 namespace quorvex::rest {
 
@@ -19,11 +20,15 @@ namespace quorvex::rest {
 /// It reads a body that is not packed, or packed once as gzip, x-gzip, deflate (with zlib's header or without), br or
 /// zstd, named as a content coding or as a transfer coding; a gzip body may hold several members, and a zstd body
 /// several frames. The transfer coding "chunked" may come once, and last.
+///
+/// A body that its head gives a length is whole only at that length, counted as the bytes came, before they are
+/// unpacked: one that runs past it is an error as soon as it does, and one that ends short is one when it ends.
 class BodyReader {
 public:
     /// It takes the bytes as Qt passes them on, with the transfer coding "chunked" undone.
-    /// `maximumSize` bounds both what arrives and what it unpacks to.
-    BodyReader(const QByteArray& contentEncoding, const QByteArray& transferEncoding, qint64 maximumSize);
+    /// `maximumSize` bounds both what arrives and what it unpacks to; `length`, if any, is what must arrive.
+    BodyReader(const QByteArray& contentEncoding, const QByteArray& transferEncoding, qint64 maximumSize,
+               std::optional<qint64> length = std::nullopt);
     ~BodyReader();
     BodyReader(BodyReader&&) noexcept;
     BodyReader& operator=(BodyReader&&) noexcept;

@@ -4,7 +4,6 @@
 
 #include <Quorvex/TransportError.h>
 
-#include <QByteArrayList>
 #include <QNetworkReply>
 #include <QSslConfiguration>
 
@@ -152,25 +151,34 @@ Error wrongHead(const char* what)
     return TransportError{TransportError::Code::connectionFailed, QString("the answer's head %1").arg(what)};
 }
 
-/// What is wrong with the length that the answer's "Content-Length" gives its body, if anything. Qt joins the values of
-/// several such fields into one list, and reads the body by the first of them, or by the number that a sign leads; a
-/// reader that took another of them, or no sign, would end the body elsewhere. So the length must be one decimal
-/// number, or a list of that one number.
+/// What is wrong with the length that the answer's "Content-Length" gives its body, if anything. Qt reads the body by
+/// the first such field when that holds a number, signed or not, and to the connection's end otherwise, as it does for
+/// a list of numbers in one field. It passes the fields on joined into one list, so that a list in one field cannot be
+/// told from several fields, and it drops an empty field that comes first, so that the rest looks like one number. So
+/// the length must be one decimal number, and any list is refused, even of one number; the body that an empty first
+/// field leaves to the connection's end is held to the length as it comes (`BodyReader`).
 std::optional<Error> lengthFailure(const QNetworkReply& reply, qint64 maximumBodySize)
 {
     if (!reply.hasRawHeader("Content-Length"))
         return std::nullopt;
-    const QByteArrayList listed = reply.rawHeader("Content-Length").split(',');
-    const QByteArray length = listed.first().trimmed();
-    const bool isDecimal =
-        !length.isEmpty() && std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; });
-    if (!isDecimal || !std::ranges::all_of(listed, [&](const QByteArray& other) { return other.trimmed() == length; }))
+    const QByteArray length = reply.rawHeader("Content-Length").trimmed();
+    if (length.isEmpty() || !std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; }))
         return wrongHead("gives its body a malformed length");
     bool fits = false;
     // A number of more digits than a length holds is past every limit.
     if (const qint64 size = length.toLongLong(&fits); !fits || size > maximumBodySize)
         return answerTooLarge("body");
     return std::nullopt;
+}
+
+/// The length that the answer's head gives its body, once `lengthFailure` has found nothing wrong with it. That of a
+/// 204 or 304 is not the length of a body, since these have none.
+std::optional<qint64> lengthOfBody(const QNetworkReply& reply)
+{
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (!reply.hasRawHeader("Content-Length") || status == 204 || status == 304)
+        return std::nullopt;
+    return reply.rawHeader("Content-Length").trimmed().toLongLong();
 }
 
 /// What is wrong with the answer's head, if anything: a limit that it has passed, or that its "Content-Length"
@@ -204,17 +212,18 @@ QString lowerCaseName(const QByteArray& name)
     return isAscii ? QString::fromLatin1(name.toLower()) : QString::fromLatin1(name).toLower();
 }
 
-/// The answer that has ended, with the body that was read of it.
+/// The answer that has ended, with the body that was read of it. Where the body went wrong, as one that ends short of
+/// its length does when Qt sees the connection close, the body says better than Qt what did.
 Result<HttpResponse> readAnswer(const QNetworkReply& reply, Result<QByteArray> body)
 {
+    if (body.isLeft())
+        return body.left();
     if (!hasWholeAnswer(reply)) {
         const bool isUntrusted = reply.error() == QNetworkReply::SslHandshakeFailedError;
         return Error(
             TransportError{isUntrusted ? TransportError::Code::untrustedServer : TransportError::Code::connectionFailed,
                            reply.errorString()});
     }
-    if (body.isLeft())
-        return body.left();
     HttpResponse response{.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
                           .body = std::move(body).right()};
     for (const auto& [name, value] : reply.rawHeaderPairs())
@@ -379,7 +388,7 @@ std::optional<Error> Connection::readArrived()
         if (const std::optional<Error> failure = headFailure(*m_reply, m_request.maximumBodySize))
             return failure;
         m_body.emplace(m_reply->rawHeader("Content-Encoding"), m_reply->rawHeader("Transfer-Encoding"),
-                       m_request.maximumBodySize);
+                       m_request.maximumBodySize, lengthOfBody(*m_reply));
     }
     return m_body->read(m_reply->readAll());
 }

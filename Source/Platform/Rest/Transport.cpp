@@ -16,16 +16,17 @@
 namespace quorvex::rest {
 namespace {
 
-/// A server's connections, idle ones included.
+/// The connections of a server and challenge handler, idle ones included. Those of another handler to the same server
+/// are counted apart.
 constexpr int maximumConnectionsPerServer = 6;
 
-/// Downloads leave a server's last connection to calls, so that a call finds one however many pictures come.
+/// Downloads leave the last of these connections to calls, so that a call finds one however many pictures come.
 constexpr int maximumDownloadConnectionsPerServer = maximumConnectionsPerServer - 1;
 
 /// A new connection costs about this much over a real network, so a request waits as long for a busy connection of its
 /// own kind first: a call for one that carries a call, a download for one that carries a download. A download may hold
-/// its connection for seconds, and a call that waited for it would wait behind all of it; and a download would not take
-/// the calls' connection once it is free.
+/// its connection for seconds, and a call that waited for it would wait behind all of it; and a download takes a
+/// connection of the calls only while another of theirs is idle too, so one that came free would seldom be its own.
 constexpr std::chrono::milliseconds patienceWithBusyConnection{100};
 
 /// Gives each request a connection of its own server and handler, or has it wait for one. Lives on the network thread.
@@ -119,7 +120,8 @@ private:
     ///   last idle one of theirs, and opens one of its own instead, so that the calls of a sign-in pay one handshake
     ///   whatever the pictures do;
     /// - while it is patient, it waits for a busy connection of its own kind, never for one of the other;
-    /// - a server has at most six connections, idle ones included, and downloads hold at most five of them.
+    /// - a server and handler have at most six connections, idle ones included, and downloads hold at most five of
+    ///   them; another handler's connections to the same server are counted apart.
     Connection* freeConnectionFor(const HttpRequest& request, bool isPatient)
     {
         const Census census = censusFor(request);

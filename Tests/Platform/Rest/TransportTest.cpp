@@ -283,6 +283,17 @@ TEST_F(Transport, AConnectionServesOnlyTheHandlerThatTrustedIt)
     EXPECT_EQ(requestCount(), 2);
 }
 
+TEST_F(Transport, AConnectionWhoseHandlerIsGoneClosesOnceAnotherRequestComes)
+{
+    {
+        const Judge judge({accept});
+        valueOf(send(judge.handler));
+    }
+    valueOf(send());
+    EXPECT_TRUE(waitUntil([&] { return sandbox.endedConnectionCount() == 1; }));
+    EXPECT_EQ(sandbox.connectionCount(), 2);
+}
+
 TEST_F(Transport, ACrowdSharesAFewConnectionsEachOfThemJudged)
 {
     const Judge judge({accept});
@@ -572,6 +583,7 @@ TEST_F(Transport, AnAnswerIsReadAsItsHeadSaysOrSaysWhyNot)
 {
     using Kind = sandbox::Flood::Kind;
     const std::string text = varied(2606);
+    const std::string half = text.substr(0, text.size() / 2);
     const std::string gzip = packed(Packing::gzip, text);
     const std::string deflate = packed(Packing::deflate, text);
     // A stream of raw deflate, without zlib's header and trailer, as some servers send "deflate".
@@ -652,8 +664,28 @@ TEST_F(Transport, AnAnswerIsReadAsItsHeadSaysOrSaysWhyNot)
         {"", text, "malformed length", {{"Content-Length", "0xa2e"}}, Kind::BodyUntilClose},
         {"", text, "malformed length", {{"Content-Length", "26 06"}}, Kind::BodyUntilClose},
         {"", text, "malformed length", {{"Content-Length", "2606"}, {"Content-Length", ""}}, Kind::BodyUntilClose},
-        {"", text, nullptr, {{"Content-Length", "2606"}, {"Content-Length", "2606"}}, Kind::BodyUntilClose},
-        {"", text, nullptr, {{"Content-Length", "2606 , 2606"}}, Kind::BodyUntilClose},
+        // Two fields of one number look as the list of it in one field does, which Qt reads to the connection's end.
+        {"", text, "malformed length", {{"Content-Length", "2606"}, {"Content-Length", "2606"}}, Kind::BodyUntilClose},
+        {"", text, "malformed length", {{"Content-Length", "2606 , 2606"}}, Kind::BodyUntilClose},
+        // The body cut at half by the close. Qt reads a list of lengths in one field to the connection's end, and
+        // drops an empty field before the number, so that the head holds "2606" alone: each of these came as a 200 of
+        // half the text. A body that runs past its length is no answer either.
+        {"", half, "the body ended at 1,303 of 2,606 bytes", {{"Content-Length", "2606"}}, Kind::BodyUntilClose},
+        {"", half, "malformed length", {{"Content-Length", "2606"}, {"Content-Length", "2606"}}, Kind::BodyUntilClose},
+        {"", half, "malformed length", {{"Content-Length", "2606, 2606"}}, Kind::BodyUntilClose},
+        {"", half, "malformed length", {{"Content-Length", "2606 , 2606"}}, Kind::BodyUntilClose},
+        {"", half, "malformed length", {{"Content-Length", "2606,2606,2606"}}, Kind::BodyUntilClose},
+        {"",
+         half,
+         "the body ended at 1,303 of 2,606 bytes",
+         {{"Content-Length", ""}, {"Content-Length", "2606"}},
+         Kind::BodyUntilClose},
+        {"", text, nullptr, {{"Content-Length", ""}, {"Content-Length", "2606"}}, Kind::BodyUntilClose},
+        {"",
+         text + "more",
+         "ran on past its 2,606 bytes",
+         {{"Content-Length", ""}, {"Content-Length", "2606"}},
+         Kind::BodyUntilClose},
         {"", text, "too large", {{"Content-Length", "99999999999999999999"}}, Kind::BodyUntilClose},
         // Qt passes on an interim answer as the answer, with no body, and reads past a 100 by itself.
         {"",
@@ -668,6 +700,18 @@ TEST_F(Transport, AnAnswerIsReadAsItsHeadSaysOrSaysWhyNot)
          {},
          Kind::BodyUntilClose,
          199},
+        {"",
+         "HTTP/1.1 200 OK\r\nContent-Length: 2606\r\n\r\n" + text,
+         "an interim answer (102)",
+         {},
+         Kind::BodyUntilClose,
+         102},
+        {"",
+         "HTTP/1.1 200 OK\r\nContent-Length: 2606\r\n\r\n" + text,
+         "an interim answer (150)",
+         {},
+         Kind::BodyUntilClose,
+         150},
         {"", "HTTP/1.1 200 OK\r\nContent-Length: 2606\r\n\r\n" + text, nullptr, {}, Kind::BodyUntilClose, 100},
     };
     for (const auto& row : rows) {
