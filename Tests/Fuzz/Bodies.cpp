@@ -6,9 +6,10 @@ namespace quorvex::fuzz {
 namespace {
 
 /// What a body came to: the body, or the error's code and text.
-QByteArray outcomeOf(const QByteArray& encoding, qint64 limit, const QByteArray& body, qsizetype piece)
+QByteArray outcomeOf(const QByteArray& encoding, qint64 limit, const QByteArray& body, qsizetype piece,
+                     std::optional<qint64> length = std::nullopt)
 {
-    rest::BodyReader reader(encoding, {}, limit);
+    rest::BodyReader reader(encoding, {}, limit, length);
     for (qsizetype at = 0; at < body.size(); at += piece) {
         if (const std::optional<Error> failure =
                 reader.read(QByteArrayView(body).sliced(at, std::min(piece, body.size() - at))))
@@ -48,6 +49,17 @@ void bodies(const QByteArray& input)
             "a body reads the same in pieces as in one");
     if (encoding.isEmpty() && body.size() <= limit)
         require(whole == "body " + body, "a body that is not packed is read as it came");
+
+    // A length that its head gives changes nothing of a body as long; one that the body falls short of or passes is an
+    // error, counted as it came and not as it unpacks.
+    require(outcomeOf(encoding, limit, body, piece, body.size()) == inPieces,
+            "a body of its length reads as without it");
+    require(outcomeOf(encoding, limit, body, piece, body.size() + 1).startsWith("error"),
+            "a body that ends short of its length is no body");
+    if (!body.isEmpty()) {
+        require(outcomeOf(encoding, limit, body, piece, body.size() - 1).startsWith("error"),
+                "a body that runs past its length is no body");
+    }
 }
 
 } // namespace quorvex::fuzz
