@@ -12,9 +12,11 @@
 // After libjpeg's own header, which it needs.
 #include <jerror.h>
 
-// Only libjpeg-turbo's memory manager honours `max_memory_to_use`, from its release 2.1 on checked here.
+// Only libjpeg-turbo's memory manager honours `max_memory_to_use`, as it has since its release 1.5.2. The floor is 2.1,
+// the release that this reader is built and tested with; what came with 2.1 that changes pixels, its block
+// smoothing of the first coefficients, is turned off below.
 #if !defined(LIBJPEG_TURBO_VERSION_NUMBER) || LIBJPEG_TURBO_VERSION_NUMBER < 2001000
-#error "The JPEG reader needs libjpeg-turbo 2.1 or later, whose memory limit it relies on"
+#error "The JPEG reader needs libjpeg-turbo 2.1 or later: its memory limit, and the release that it is tested with"
 #endif
 
 namespace quorvex {
@@ -341,8 +343,10 @@ QImage JpegReader::read(std::optional<QSize> scaled, qint64 budget)
     const qsizetype stride = image.bytesPerLine();
     // A block decoded at an eighth of its size is one pixel, of its first coefficient alone. A progressive picture's
     // scans may still refine the others after the first coefficients of all blocks are whole: those scans change no
-    // pixel, and are left unread. A component decoded larger (libjpeg decodes a component sampled at half the
-    // resolution at a quarter, so as not to stretch it) needs all its coefficients.
+    // pixel, and are left unread. That holds with libjpeg's block smoothing off, as it is below: on, it shades a block
+    // from its neighbours' first coefficients while its others are unknown, so that the pixels would depend on the
+    // order of the scans. A component decoded larger (libjpeg decodes a component sampled at half the resolution at a
+    // quarter, so as not to stretch it) needs all its coefficients.
     const auto isWhole = [&] {
         for (int component = 0; component < info.num_components; ++component) {
             // The bit that each coefficient is known to, from the last; -1 for one not yet read.
@@ -360,6 +364,8 @@ QImage JpegReader::read(std::optional<QSize> scaled, qint64 budget)
         return true;
     };
     info.buffered_image = info.progressive_mode;
+    // The same coefficients give the same pixels, in whatever order a progressive picture's scans bring them.
+    info.do_block_smoothing = FALSE;
     const bool isDecoded = state.attempt([&] {
         jpeg_start_decompress(&info);
         if (info.buffered_image) {

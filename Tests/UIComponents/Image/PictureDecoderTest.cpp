@@ -464,6 +464,32 @@ TEST(PictureDecoder, LeavesUnreadTheScansOfAProgressiveJpegThatChangeNoPixelShow
     EXPECT_TRUE(decodePicture(cut, {{1600, 1200}}).isNull());
 }
 
+TEST(PictureDecoder, ShowsAProgressiveJpegAsTheBaselineOfItsCoefficientsWhateverTheOrderOfItsScans)
+{
+    // Some encoders write the first coefficients whole in the first scan: at an eighth of its size, all that is
+    // shown, and so all that is read. Each size is one that libjpeg decodes at an eighth; its block smoothing, on,
+    // would shade each pixel from its neighbours while their other coefficients are unknown.
+    const QImage shaded = photo({2400, 1600});
+    const struct {
+        const char* form;
+        QByteArray data;
+    } cases[] = {
+        {"colour at every pixel", jpeg(shaded, {.keepsEveryColour = true, .hasFirstCoefficientsWholeFirst = true})},
+        {"grey", jpeg(shaded, {.isGrey = true, .hasFirstCoefficientsWholeFirst = true})},
+    };
+    for (const auto& [form, data] : cases) {
+        const QByteArray baseline = baselineOfTheSameCoefficients(data);
+        for (const PictureBox& box :
+             {PictureBox{{176, 176}}, PictureBox{{88, 88}}, PictureBox{{300, 300}, Fit::whole}}) {
+            const QImage image = decodePicture(data, box);
+            const QImage expected = decodePicture(baseline, box);
+            ASSERT_FALSE(expected.isNull()) << form;
+            ASSERT_EQ(image.size(), expected.size()) << form;
+            EXPECT_EQ(largestDifference(image, expected), 0) << form << " in " << box.pixels.width();
+        }
+    }
+}
+
 TEST(PictureDecoder, RefusesAJpegThatIsNotDecodedInTime)
 {
     // Each of its scans of a few bytes goes through every block of the picture, and its first coefficients are never
