@@ -35,10 +35,10 @@ constexpr JOCTET endMarker[] = {0xff, JPEG_EOI};
 /// took 46 ms of its thread so. So a few are given, and then the picture is refused.
 constexpr int mostEndMarkers = 8;
 
-/// The orientation that the IFD0 of an Exif segment's content (from "Exif\0\0" on) tells, or 1, upright, as the web's
-/// decoders read it: each entry of IFD0 is looked at once, the first with the orientation's tag decides, and no other
-/// IFD is followed, so IFD1's orientation, which is its thumbnail's, is never read. Every offset and count is held to
-/// the segment. An orientation that is not one SHORT of 1 to 8 is upright, as for Qt's reader.
+/// The orientation that the IFD0 of an Exif segment's content (from "Exif\0\0" on) tells, or 1, upright, as Qt's reader
+/// reads it: each entry of IFD0 is looked at once, and no other IFD is followed, so IFD1's orientation, which is its
+/// thumbnail's, is never read. Every offset and count is held to the segment. The first entry with the orientation's
+/// tag decides: one that is not one SHORT of 1 to 8 leaves the picture upright, where browsers go on to the next.
 int orientationOf(QByteArrayView exif)
 {
     // The TIFF header: its byte order, then 42, then where IFD0 lies. Every offset counts from the header's start.
@@ -202,9 +202,8 @@ struct JpegReader::State {
     {
         State& state = of(info);
         const int high = nextByte(info);
-        const int length = (high << 8 | nextByte(info)) - 2;
-        if (length < 0)
-            stop(reinterpret_cast<j_common_ptr>(info));
+        // A length of 0 or 1, which cannot count its own two bytes, is an empty segment, as libjpeg's reader takes it.
+        const int length = std::max((high << 8 | nextByte(info)) - 2, 0);
         if (state.hasFirstExif || length < 6) {
             skip(info, length);
             return TRUE;

@@ -324,8 +324,17 @@ TEST(PictureDecoder, TurnsAJpegByTheOrientationInItsExifsIfd0AsQtsReaderTurnsIt)
         return segment;
     };
     constexpr qsizetype tiff = 2 + 2 + 6;
-    QByteArray countPast = exifSegment(orientation(6));
-    qToBigEndian<quint16>(0xffff, countPast.data() + tiff + 8);
+    const auto withCountPast = [&](std::vector<ExifEntry> entries) {
+        QByteArray segment = exifSegment(entries);
+        qToBigEndian<quint16>(0xffff, segment.data() + tiff + 8);
+        return segment;
+    };
+    // IFD0 at 6, where its count is read as 6, and its second entry, at 20, is an orientation: laid over those
+    // written, at 10 and 22.
+    QByteArray inHeader = withLong(exifSegment(std::vector<ExifEntry>(2, {.tag = 0x0100, .value = 96})), tiff + 4, 6);
+    for (const auto& [at, value] : {std::pair{20, 0x0112'0003U}, {24, 1U}, {28, 0x0006'0000U}})
+        inHeader = withLong(inHeader, tiff + at, value);
+    const auto emptyApp1 = [](char length) { return QByteArray("\xff\xe1\0", 3) + length; };
     struct Case {
         QString form;
         QByteArray segment;
@@ -350,8 +359,11 @@ TEST(PictureDecoder, TurnsAJpegByTheOrientationInItsExifsIfd0AsQtsReaderTurnsIt)
             {"after an IFD0 that points at itself",
              withLong(exifSegment({{.tag = 0x8769, .type = 4, .value = 8}, {.value = 6}}), tiff + 8 + 2 + 24, 8), 6},
             {"IFD0 past the segment", withLong(exifSegment(orientation(6)), tiff + 4, 0x10000), 1},
-            {"IFD0 in the TIFF header", withLong(exifSegment(orientation(6)), tiff + 4, 4), 1},
-            {"within a count past the segment", countPast, 6},
+            {"IFD0 in the TIFF header", inHeader, 1},
+            {"within a count past the segment", withCountPast(orientation(6)), 6},
+            {"none, within a count past the segment", withCountPast({{.tag = 0x0100, .value = 96}}), 1},
+            {"after an APP1 of length 0", emptyApp1(0) + exifSegment(orientation(6)), 6},
+            {"after an APP1 of length 1", emptyApp1(1) + exifSegment(orientation(6)), 6},
             {"none, in 300 IFDs nested", nestedExifSegment(300), 1},
         });
     const PictureBox box{{200, 200}, Fit::whole};
