@@ -435,10 +435,13 @@ TEST(PictureDecoder, ShowsAJpegThatLacksOnlyItsEndMarkerButNoneCutShort)
 {
     // libjpeg reads ahead of the blocks that it decodes, and is given an end marker where the bytes end. A scan whose
     // bytes end before its blocks still ends the decoding: libjpeg would make up every block that is left, however
-    // many.
+    // many. So does one whose restart marker is not the one due, which libjpeg would resync past.
     const QImage shaded = photo({1600, 1200});
     const QByteArray whole = jpeg(photo({640, 480}), {});
     const QByteArray restarting = jpeg(photo({640, 480}), {.restartInterval = 3});
+    // Its first restart marker, due as the first of eight, numbered as the fifth.
+    QByteArray renumbered = restarting;
+    renumbered[renumbered.indexOf("\xff\xd0", renumbered.indexOf("\xff\xda")) + 1] = char(0xd4);
     const struct {
         const char* form;
         QByteArray data;
@@ -452,6 +455,7 @@ TEST(PictureDecoder, ShowsAJpegThatLacksOnlyItsEndMarkerButNoneCutShort)
         {"cut in half", whole.left(whole.size() / 2), false},
         {"cut in half, with its end", whole.left(whole.size() / 2) + "\xff\xd9", false},
         {"with restart markers, cut in half", restarting.left(restarting.size() / 2), false},
+        {"with a restart marker renumbered", renumbered, false},
     };
     ASSERT_FALSE(decodedForAvatar(whole).isNull());
     for (const auto& [form, data, isShown] : cases) {
@@ -531,6 +535,30 @@ TEST(PictureDecoder, ReadsTheClockOfAJpegAtEachReadOfItsBytesAndAtEachRow)
     while (threadTime() <= deadline)
         continue;
     EXPECT_TRUE(reader.read({}, maximumDecodingBytes).isNull());
+}
+
+TEST(PictureDecoder, ConvertsTheRowsOfACmykJpegUnderTheClockThatReadsEach)
+{
+    // Its deadline set at each tenth of its own decoding, measured on this thread just before: shown or refused, each
+    // ends within a few rows of it, as its CMYK is converted row by row. Converted once its rows are, it would run on
+    // past a deadline that fell there by what the conversion took, some half of the decoding. Load on the machine
+    // stretches both alike.
+    using namespace std::chrono_literals;
+    const QByteArray data = blankJpeg({2000, 2000}, {.isCmyk = true});
+    const auto decodedBy = [&](ThreadTime deadline) {
+        return JpegReader(data, deadline).read({}, maximumDecodingBytes);
+    };
+    ASSERT_FALSE(decodedBy(threadTime() + 60s).isNull());
+    const ThreadTime startedAt = threadTime();
+    ASSERT_FALSE(decodedBy(threadTime() + 60s).isNull());
+    const ThreadTime whole = threadTime() - startedAt;
+    for (int tenth = 1; tenth < 10; ++tenth) {
+        const ThreadTime deadline = threadTime() + whole * tenth / 10;
+        const bool isShown = !decodedBy(deadline).isNull();
+        const ThreadTime past = threadTime() - deadline;
+        EXPECT_LE(past, whole / 10) << "at " << tenth << " tenths of " << whole.count() << " ms, "
+                                    << (isShown ? "shown" : "refused") << " " << past.count() << " ms past";
+    }
 }
 
 TEST(PictureDecoder, RefusesWhatIsNoBitmap)
@@ -613,7 +641,8 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesAJpegThanItsBudget)
     if (!peakMeasuresTheCode)
         GTEST_SKIP() << "Under AddressSanitizer the peak of memory measures the sanitizer";
     // Shown or refused, each within the budget that libjpeg is given, which counts its own buffers. A picture shown at
-    // its own size is not scaled, and one turned a quarter is copied so, once it is mirrored in place.
+    // its own size is not scaled, and one turned a quarter is copied so, once it is mirrored in place; one scaled is
+    // charged for its copy scaled, beside the bitmap that it is scaled from.
     const PictureBox avatar{{176, 176}};
     const PictureBox large{{5000, 5000}};
     const auto turned = [](const QByteArray& jpeg, quint32 orientation) {
@@ -640,6 +669,11 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesAJpegThanItsBudget)
          true},
         {"turned a quarter, 3000 x 2000, at its own size", turned(jpeg(photo({3000, 2000}), {}), 6), large, false},
         {"baseline, 3000 x 2400, at its own size and cut to its box", jpeg(photo({3000, 2400}), {.quality = 90}), large,
+         false},
+        {"mirrored, 3000 x 2000, at its own size", turned(jpeg(photo({3000, 2000}), {}), 2), large, true},
+        {"baseline, 3000 x 2000, scaled whole into 2900 pixels square",
+         jpeg(photo({3000, 2000}), {}),
+         {{2900, 2900}, Fit::whole},
          false},
     };
     ASSERT_FALSE(decodedForAvatar(encoded(noise({600, 600}), "jpeg")).isNull());
