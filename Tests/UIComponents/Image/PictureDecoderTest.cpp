@@ -540,9 +540,9 @@ TEST(PictureDecoder, ReadsTheClockOfAJpegAtEachReadOfItsBytesAndAtEachRow)
 TEST(PictureDecoder, ConvertsTheRowsOfACmykJpegUnderTheClockThatReadsEach)
 {
     // Its deadline set at each tenth of its own decoding, measured on this thread just before: shown or refused, each
-    // ends within a few rows of it, as its CMYK is converted row by row. Converted once its rows are, it would run on
-    // past a deadline that fell there by what the conversion took, some half of the decoding. Load on the machine
-    // stretches both alike.
+    // ends within a tenth of that decoding of its deadline (a few rows, some 0.05 ms, as its CMYK is converted row by
+    // row). Converted once its rows are, it would run on past a deadline that fell there by what the conversion took,
+    // some half of the decoding. Load on the machine stretches both alike.
     using namespace std::chrono_literals;
     const QByteArray data = blankJpeg({2000, 2000}, {.isCmyk = true});
     const auto decodedBy = [&](ThreadTime deadline) {
