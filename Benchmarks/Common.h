@@ -22,6 +22,8 @@ inline constexpr int accountsWithLogos = 5;
 struct CostlyPicture {
     const char* name;
     const char* shown;
+    /// The most of a thread's time that it may take, in ms, where that is far below what the deadline allows.
+    double threadTimeTarget = 0;
 };
 
 inline constexpr CostlyPicture costlyPictures[] = {
@@ -80,7 +82,8 @@ inline constexpr CostlyPicture costlyPictures[] = {
     {"jpeg-exif-nested-300", "JPEG 640 x 480, Exif of 300 IFDs nested"},
     {"jpeg-exif-nested", "  1,816 nested, filling the segment"},
     {"jpeg-no-end", "JPEG 1600 x 1200 without its end marker"},
-    {"jpeg-exif-past-end", "JPEG of 12 bytes, an Exif telling of 64 KiB"},
+    // Refused after eight end markers, in 0.2 ms; given one at every other byte of the segment, it took 33-53 ms.
+    {"jpeg-exif-past-end", "JPEG of 12 bytes, an Exif telling of 64 KiB", 5},
     {"jpeg-cmyk-21200", "CMYK JPEG 21200 x 21200, blank"},
     {"jpeg-photo-progressive-16mp", "Photo, progressive JPEG 4608 x 3456"},
 };

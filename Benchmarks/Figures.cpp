@@ -316,7 +316,7 @@ void measureBusyPictures(Stage& stage)
 /// the GIF, as the background queue decodes them.
 void measureCostlyPictures(Stage& stage)
 {
-    for (const auto& [name, shown] : costlyPictures) {
+    for (const auto& [name, shown, threadTimeTarget] : costlyPictures) {
         Runs runs;
         for (int round = 0; round < 3; ++round)
             runs.push_back(stage.runHost("decode", {name}));
@@ -326,10 +326,13 @@ void measureCostlyPictures(Stage& stage)
         printLimit(shown, medianOf(runs, [](const auto& run) { return run["addedToPeak"]; }), 50, "MiB",
                    "added to the peak; " + fate + ", " + size);
         // One that is shown takes at most half the deadline; one that is refused ends within some 10 ms of it, or of
-        // the one scaling that Qt runs after its last read, which for a palette of 2900 x 2000 ran 18-34 ms past.
+        // the one scaling that Qt runs after its last read, which for a palette of 2900 x 2000 ran 18-34 ms past; one
+        // with a target of its own, within that.
         const double deadline = runs.front()["deadline"];
         const double pastDeadline = QString(name) == "png-palette-running-on" ? 50 : 10;
-        const double timeTarget = runs.front()["shown"] == 1 ? deadline / 2 : deadline + pastDeadline;
+        const double timeTarget = threadTimeTarget > 0         ? threadTimeTarget
+                                  : runs.front()["shown"] == 1 ? deadline / 2
+                                                               : deadline + pastDeadline;
         printLimit("  a thread's time", medianOf(runs, [](const auto& run) { return run["threadTime"]; }), timeTarget,
                    "ms");
     }

@@ -12,9 +12,11 @@
 // After libjpeg's own header, which it needs.
 #include <jerror.h>
 
-// Only libjpeg-turbo's memory manager honours `max_memory_to_use`, from its release 2.1 on checked here.
+// Only libjpeg-turbo's memory manager honours `max_memory_to_use`, as it has since its release 1.5.2. The floor is 2.1,
+// the release that this reader is built and tested with; what came with 2.1 that changes pixels, its block
+// smoothing of the first coefficients, is turned off below.
 #if !defined(LIBJPEG_TURBO_VERSION_NUMBER) || LIBJPEG_TURBO_VERSION_NUMBER < 2001000
-#error "The JPEG reader needs libjpeg-turbo 2.1 or later, whose memory limit it relies on"
+#error "The JPEG reader needs libjpeg-turbo 2.1 or later: its memory limit, and the release that it is tested with"
 #endif
 
 namespace quorvex {
@@ -33,10 +35,10 @@ constexpr JOCTET endMarker[] = {0xff, JPEG_EOI};
 /// took 46 ms of its thread so. So a few are given, and then the picture is refused.
 constexpr int mostEndMarkers = 8;
 
-/// The orientation that the IFD0 of an Exif segment's content (from "Exif\0\0" on) tells, or 1, upright, as the web's
-/// decoders read it: each entry of IFD0 is looked at once, the first with the orientation's tag decides, and no other
-/// IFD is followed, so IFD1's orientation, which is its thumbnail's, is never read. Every offset and count is held to
-/// the segment. An orientation that is not one SHORT of 1 to 8 is upright, as for Qt's reader.
+/// The orientation that the IFD0 of an Exif segment's content (from "Exif\0\0" on) tells, or 1, upright, as Qt's reader
+/// reads it: each entry of IFD0 is looked at once, and no other IFD is followed, so IFD1's orientation, which is its
+/// thumbnail's, is never read. Every offset and count is held to the segment. The first entry with the orientation's
+/// tag decides: one that is not one SHORT of 1 to 8 leaves the picture upright, where browsers go on to the next.
 int orientationOf(QByteArrayView exif)
 {
     // The TIFF header: its byte order, then 42, then where IFD0 lies. Every offset counts from the header's start.
@@ -200,9 +202,8 @@ struct JpegReader::State {
     {
         State& state = of(info);
         const int high = nextByte(info);
-        const int length = (high << 8 | nextByte(info)) - 2;
-        if (length < 0)
-            stop(reinterpret_cast<j_common_ptr>(info));
+        // A length of 0 or 1, which cannot count its own two bytes, is an empty segment, as libjpeg's reader takes it.
+        const int length = std::max((high << 8 | nextByte(info)) - 2, 0);
         if (state.hasFirstExif || length < 6) {
             skip(info, length);
             return TRUE;
@@ -341,8 +342,10 @@ QImage JpegReader::read(std::optional<QSize> scaled, qint64 budget)
     const qsizetype stride = image.bytesPerLine();
     // A block decoded at an eighth of its size is one pixel, of its first coefficient alone. A progressive picture's
     // scans may still refine the others after the first coefficients of all blocks are whole: those scans change no
-    // pixel, and are left unread. A component decoded larger (libjpeg decodes a component sampled at half the
-    // resolution at a quarter, so as not to stretch it) needs all its coefficients.
+    // pixel, and are left unread. That holds with libjpeg's block smoothing off, as it is below: on, it shades a block
+    // from its neighbours' first coefficients while its others are unknown, so that the pixels would depend on the
+    // order of the scans. A component decoded larger (libjpeg decodes a component sampled at half the resolution at a
+    // quarter, so as not to stretch it) needs all its coefficients.
     const auto isWhole = [&] {
         for (int component = 0; component < info.num_components; ++component) {
             // The bit that each coefficient is known to, from the last; -1 for one not yet read.
@@ -360,6 +363,8 @@ QImage JpegReader::read(std::optional<QSize> scaled, qint64 budget)
         return true;
     };
     info.buffered_image = info.progressive_mode;
+    // The same coefficients give the same pixels, in whatever order a progressive picture's scans bring them.
+    info.do_block_smoothing = FALSE;
     const bool isDecoded = state.attempt([&] {
         jpeg_start_decompress(&info);
         if (info.buffered_image) {

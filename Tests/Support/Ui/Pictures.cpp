@@ -417,6 +417,17 @@ QByteArray jpeg(const QImage& picture, const JpegForm& form)
     std::vector<jpeg_scan_info> scans;
     for (int i = 0; form.hasScanPerComponent && i < info.num_components; ++i)
         scans.push_back({.comps_in_scan = 1, .component_index = {i}, .Ss = 0, .Se = DCTSIZE2 - 1, .Ah = 0, .Al = 0});
+    if (form.hasFirstCoefficientsWholeFirst) {
+        info.progressive_mode = TRUE;
+        scans.push_back({.comps_in_scan = info.num_components, .component_index = {0, 1, 2, 3}});
+        // Its two colours first, then its luminance, the first component.
+        for (const auto& [first, last] : {std::pair{1, 5}, std::pair{6, DCTSIZE2 - 1}}) {
+            for (int i = 1; i <= info.num_components; ++i) {
+                scans.push_back(
+                    {.comps_in_scan = 1, .component_index = {i % info.num_components}, .Ss = first, .Se = last});
+            }
+        }
+    }
     if (!scans.empty()) {
         info.scan_info = scans.data();
         info.num_scans = static_cast<int>(scans.size());
@@ -444,6 +455,35 @@ QByteArray jpeg(const QImage& picture, const JpegForm& form)
     QByteArray bytes(reinterpret_cast<const char*>(out), static_cast<qsizetype>(written));
     free(out); // NOLINT(cppcoreguidelines-no-malloc): libjpeg's own buffer.
     return bytes;
+}
+
+QByteArray baselineOfTheSameCoefficients(const QByteArray& jpeg)
+{
+    jpeg_decompress_struct in{};
+    jpeg_compress_struct out{};
+    jpeg_error_mgr errors{};
+    in.err = jpeg_std_error(&errors);
+    out.err = &errors;
+    jpeg_create_decompress(&in);
+    jpeg_create_compress(&out);
+    jpeg_mem_src(&in, reinterpret_cast<const unsigned char*>(jpeg.constData()),
+                 static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&in, TRUE);
+    jvirt_barray_ptr* const coefficients = jpeg_read_coefficients(&in);
+    jpeg_copy_critical_parameters(&in, &out);
+    out.progressive_mode = FALSE;
+    out.optimize_coding = TRUE;
+    unsigned char* bytes = nullptr;
+    unsigned long written = 0;
+    jpeg_mem_dest(&out, &bytes, &written);
+    jpeg_write_coefficients(&out, coefficients);
+    jpeg_finish_compress(&out);
+    jpeg_finish_decompress(&in);
+    jpeg_destroy_compress(&out);
+    jpeg_destroy_decompress(&in);
+    QByteArray baseline(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(written));
+    free(bytes); // NOLINT(cppcoreguidelines-no-malloc): libjpeg's own buffer.
+    return baseline;
 }
 
 QByteArray blankJpeg(QSize size, BlankJpeg form)

@@ -66,9 +66,14 @@ struct JpegForm {
     bool isCmyk = false;
     int restartInterval = 0;          ///< The units between its restart markers, if it has them.
     bool hasScanPerComponent = false; ///< Baseline in three scans, one for each component, rather than one.
+    /// Progressive, as some encoders write it: the first coefficients of all components whole in the first scan, and
+    /// then of each component those up to the fifth, and then the rest, each to its last bit at once.
+    bool hasFirstCoefficientsWholeFirst = false;
 };
 /// `picture` as a JPEG of `form`.
 [[nodiscard]] QByteArray jpeg(const QImage& picture, const JpegForm& form);
+/// `jpeg` rewritten as a baseline JPEG of one scan, of the same coefficients, as a lossless transcoder writes it.
+[[nodiscard]] QByteArray baselineOfTheSameCoefficients(const QByteArray& jpeg);
 
 /// How `blankJpeg` is made.
 struct BlankJpeg {

@@ -327,8 +327,17 @@ TEST(PictureDecoder, TurnsAJpegByTheOrientationInItsExifsIfd0AsQtsReaderTurnsIt)
         return segment;
     };
     constexpr qsizetype tiff = 2 + 2 + 6;
-    QByteArray countPast = exifSegment(orientation(6));
-    qToBigEndian<quint16>(0xffff, countPast.data() + tiff + 8);
+    const auto withCountPast = [&](std::vector<ExifEntry> entries) {
+        QByteArray segment = exifSegment(entries);
+        qToBigEndian<quint16>(0xffff, segment.data() + tiff + 8);
+        return segment;
+    };
+    // IFD0 at 6, where its count is read as 6, and its second entry, at 20, is an orientation: laid over those
+    // written, at 10 and 22.
+    QByteArray inHeader = withLong(exifSegment(std::vector<ExifEntry>(2, {.tag = 0x0100, .value = 96})), tiff + 4, 6);
+    for (const auto& [at, value] : {std::pair{20, 0x0112'0003U}, {24, 1U}, {28, 0x0006'0000U}})
+        inHeader = withLong(inHeader, tiff + at, value);
+    const auto emptyApp1 = [](char length) { return QByteArray("\xff\xe1\0", 3) + length; };
     struct Case {
         QString form;
         QByteArray segment;
@@ -353,8 +362,11 @@ TEST(PictureDecoder, TurnsAJpegByTheOrientationInItsExifsIfd0AsQtsReaderTurnsIt)
             {"after an IFD0 that points at itself",
              withLong(exifSegment({{.tag = 0x8769, .type = 4, .value = 8}, {.value = 6}}), tiff + 8 + 2 + 24, 8), 6},
             {"IFD0 past the segment", withLong(exifSegment(orientation(6)), tiff + 4, 0x10000), 1},
-            {"IFD0 in the TIFF header", withLong(exifSegment(orientation(6)), tiff + 4, 4), 1},
-            {"within a count past the segment", countPast, 6},
+            {"IFD0 in the TIFF header", inHeader, 1},
+            {"within a count past the segment", withCountPast(orientation(6)), 6},
+            {"none, within a count past the segment", withCountPast({{.tag = 0x0100, .value = 96}}), 1},
+            {"after an APP1 of length 0", emptyApp1(0) + exifSegment(orientation(6)), 6},
+            {"after an APP1 of length 1", emptyApp1(1) + exifSegment(orientation(6)), 6},
             {"none, in 300 IFDs nested", nestedExifSegment(300), 1},
         });
     const PictureBox box{{200, 200}, Fit::whole};
@@ -426,10 +438,13 @@ TEST(PictureDecoder, ShowsAJpegThatLacksOnlyItsEndMarkerButNoneCutShort)
 {
     // libjpeg reads ahead of the blocks that it decodes, and is given an end marker where the bytes end. A scan whose
     // bytes end before its blocks still ends the decoding: libjpeg would make up every block that is left, however
-    // many.
+    // many. So does one whose restart marker is not the one due, which libjpeg would resync past.
     const QImage shaded = photo({1600, 1200});
     const QByteArray whole = jpeg(photo({640, 480}), {});
     const QByteArray restarting = jpeg(photo({640, 480}), {.restartInterval = 3});
+    // Its first restart marker, due as the first of eight, numbered as the fifth.
+    QByteArray renumbered = restarting;
+    renumbered[renumbered.indexOf("\xff\xd0", renumbered.indexOf("\xff\xda")) + 1] = char(0xd4);
     const struct {
         const char* form;
         QByteArray data;
@@ -443,6 +458,7 @@ TEST(PictureDecoder, ShowsAJpegThatLacksOnlyItsEndMarkerButNoneCutShort)
         {"cut in half", whole.left(whole.size() / 2), false},
         {"cut in half, with its end", whole.left(whole.size() / 2) + "\xff\xd9", false},
         {"with restart markers, cut in half", restarting.left(restarting.size() / 2), false},
+        {"with a restart marker renumbered", renumbered, false},
     };
     ASSERT_FALSE(decodedForAvatar(whole).isNull());
     for (const auto& [form, data, isShown] : cases) {
@@ -465,6 +481,32 @@ TEST(PictureDecoder, LeavesUnreadTheScansOfAProgressiveJpegThatChangeNoPixelShow
     const QByteArray cut = withLastScanCut(jpeg(photo({1600, 1200}), {.quality = 90, .isProgressive = true}));
     EXPECT_FALSE(decodePicture(cut, {{64, 64}}).isNull());
     EXPECT_TRUE(decodePicture(cut, {{1600, 1200}}).isNull());
+}
+
+TEST(PictureDecoder, ShowsAProgressiveJpegAsTheBaselineOfItsCoefficientsWhateverTheOrderOfItsScans)
+{
+    // Some encoders write the first coefficients whole in the first scan: at an eighth of its size, all that is
+    // shown, and so all that is read. Each size is one that libjpeg decodes at an eighth; its block smoothing, on,
+    // would shade each pixel from its neighbours while their other coefficients are unknown.
+    const QImage shaded = photo({2400, 1600});
+    const struct {
+        const char* form;
+        QByteArray data;
+    } cases[] = {
+        {"colour at every pixel", jpeg(shaded, {.keepsEveryColour = true, .hasFirstCoefficientsWholeFirst = true})},
+        {"grey", jpeg(shaded, {.isGrey = true, .hasFirstCoefficientsWholeFirst = true})},
+    };
+    for (const auto& [form, data] : cases) {
+        const QByteArray baseline = baselineOfTheSameCoefficients(data);
+        for (const PictureBox& box :
+             {PictureBox{{176, 176}}, PictureBox{{88, 88}}, PictureBox{{300, 300}, Fit::whole}}) {
+            const QImage image = decodePicture(data, box);
+            const QImage expected = decodePicture(baseline, box);
+            ASSERT_FALSE(expected.isNull()) << form;
+            ASSERT_EQ(image.size(), expected.size()) << form;
+            EXPECT_EQ(largestDifference(image, expected), 0) << form << " in " << box.pixels.width();
+        }
+    }
 }
 
 TEST(PictureDecoder, RefusesAJpegThatIsNotDecodedInTime)
@@ -496,6 +538,34 @@ TEST(PictureDecoder, ReadsTheClockOfAJpegAtEachReadOfItsBytesAndAtEachRow)
     while (threadTime() <= deadline)
         continue;
     EXPECT_TRUE(reader.read({}, maximumDecodingBytes).isNull());
+}
+
+TEST(PictureDecoder, ConvertsTheRowsOfACmykJpegUnderTheClockThatReadsEach)
+{
+    // Its deadline set at each tenth of its own decoding, measured on this thread just before: shown or refused, each
+    // ends within a tenth of that decoding of its deadline (a few rows, some 0.05 ms, as its CMYK is converted row by
+    // row). Converted once its rows are, it would run on past a deadline that fell there by what the conversion took,
+    // some half of the decoding. Load on the machine stretches both alike.
+    using namespace std::chrono_literals;
+    const QByteArray data = blankJpeg({2000, 2000}, {.isCmyk = true});
+    const auto decodedBy = [&](ThreadTime deadline) {
+        return JpegReader(data, deadline).read({}, maximumDecodingBytes);
+    };
+    ASSERT_FALSE(decodedBy(threadTime() + 60s).isNull());
+    const ThreadTime startedAt = threadTime();
+    ASSERT_FALSE(decodedBy(threadTime() + 60s).isNull());
+    const ThreadTime whole = threadTime() - startedAt;
+    for (int tenth = 1; tenth < 10; ++tenth) {
+        const ThreadTime deadline = threadTime() + whole * tenth / 10;
+        const bool isShown = !decodedBy(deadline).isNull();
+        const ThreadTime past = threadTime() - deadline;
+        // Under AddressSanitizer, after the tests before it, a picture refused at half of its 97 ms ended 14 ms past:
+        // the sanitizer's work on its quarantine as the bitmap was freed, for with none it ends within the bound.
+        if (!isUnderAddressSanitizer) {
+            EXPECT_LE(past, whole / 10) << "at " << tenth << " tenths of " << whole.count() << " ms, "
+                                        << (isShown ? "shown" : "refused") << " " << past.count() << " ms past";
+        }
+    }
 }
 
 TEST(PictureDecoder, RefusesWhatIsNoBitmap)
@@ -579,7 +649,8 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesAJpegThanItsBudget)
     if (!peakMeasuresTheCode)
         GTEST_SKIP() << "Under AddressSanitizer the peak of memory measures the sanitizer";
     // Shown or refused, each within the budget that libjpeg is given, which counts its own buffers. A picture shown at
-    // its own size is not scaled, and one turned a quarter is copied so, once it is mirrored in place.
+    // its own size is not scaled, and one turned a quarter is copied so, once it is mirrored in place; one scaled is
+    // charged for its copy scaled, beside the bitmap that it is scaled from.
     const PictureBox avatar{{176, 176}};
     const PictureBox large{{5000, 5000}};
     const auto turned = [](const QByteArray& jpeg, quint32 orientation) {
@@ -606,6 +677,11 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesAJpegThanItsBudget)
          true},
         {"turned a quarter, 3000 x 2000, at its own size", turned(jpeg(photo({3000, 2000}), {}), 6), large, false},
         {"baseline, 3000 x 2400, at its own size and cut to its box", jpeg(photo({3000, 2400}), {.quality = 90}), large,
+         false},
+        {"mirrored, 3000 x 2000, at its own size", turned(jpeg(photo({3000, 2000}), {}), 2), large, true},
+        {"baseline, 3000 x 2000, scaled whole into 2900 pixels square",
+         jpeg(photo({3000, 2000}), {}),
+         {{2900, 2900}, Fit::whole},
          false},
     };
     ASSERT_FALSE(decodedForAvatar(encoded(noise({600, 600}), "jpeg")).isNull());
