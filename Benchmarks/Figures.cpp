@@ -326,7 +326,7 @@ void measureCostlyPictures(Stage& stage)
         printLimit(shown, medianOf(runs, [](const auto& run) { return run["addedToPeak"]; }), 50, "MiB",
                    "added to the peak; " + fate + ", " + size);
         // One that is shown takes at most half the deadline; one that is refused ends within some 10 ms of it, or of
-        // the one scaling that Qt runs after its last read, which for a palette of 2900 x 2000 ran 18-34 ms past; one
+        // the one scaling that Qt runs after its last read, which for a palette of 2900 x 2000 ran 23 ms past; one
         // with a target of its own, within that.
         const double deadline = runs.front()["deadline"];
         const double pastDeadline = QString(name) == "png-palette-running-on" ? 50 : 10;

@@ -32,7 +32,7 @@ constexpr qsizetype piece = 64 * 1024;
 constexpr JOCTET endMarker[] = {0xff, JPEG_EOI};
 /// A picture whose bytes end after its last block asks for one end marker. A segment that runs on past the end asks
 /// again at every other byte, with a read of the clock each time: an Exif segment of 12 bytes that tells of 64 KiB
-/// took 46 ms of its thread so. So a few are given, and then the picture is refused.
+/// took 33 ms of its thread so. So a few are given, and then the picture is refused.
 constexpr int mostEndMarkers = 8;
 
 /// The orientation that the IFD0 of an Exif segment's content (from "Exif\0\0" on) tells, or 1, upright, as Qt's reader
