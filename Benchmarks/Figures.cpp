@@ -263,7 +263,7 @@ void measureRowOfServices(Stage& stage)
 void measureBusyPictures(Stage& stage)
 {
     // Among the costliest that the decoder takes: a GIF of 99 KiB whose codes run to the decoder's deadline, and a JPEG
-    // of 5.7 MiB, some 150 ms of a thread each, that is shown and so kept in the cache. The GIF is small, so that its
+    // of 5.7 MiB, 106 ms of a thread each, that is shown and so kept in the cache. The GIF is small, so that its
     // download holds no connection of the calls for long.
     const std::string slowGif = test::pictures::gif({16, 16}, {16, 16}, 1, qint64(16384) * 16384).toStdString();
     const std::string slow =
