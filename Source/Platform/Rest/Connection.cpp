@@ -156,52 +156,45 @@ Error wrongHead(const char* what)
 /// a list of numbers in one field. It passes the fields on joined into one list, so that a list in one field cannot be
 /// told from several fields, and it drops an empty field that comes first, so that the rest looks like one number. So
 /// the length must be one decimal number, and any list is refused, even of one number; the body that an empty first
-/// field leaves to the connection's end is held to the length as it comes (`BodyReader`).
-std::optional<Error> lengthFailure(const QNetworkReply& reply, qint64 maximumBodySize)
+/// field leaves to the connection's end is held to the length as it comes (`BodyReader`). The length of a 204 or 304,
+/// which have no body, is checked alike, but is not a body's.
+Result<std::optional<qint64>> lengthOfBody(const QNetworkReply& reply, qint64 maximumBodySize)
 {
     if (!reply.hasRawHeader("Content-Length"))
-        return std::nullopt;
+        return std::optional<qint64>();
     const QByteArray length = reply.rawHeader("Content-Length").trimmed();
     if (length.isEmpty() || !std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; }))
         return wrongHead("gives its body a malformed length");
     bool fits = false;
     // A number of more digits than a length holds is past every limit.
-    if (const qint64 size = length.toLongLong(&fits); !fits || size > maximumBodySize)
-        return answerTooLarge("body");
-    return std::nullopt;
-}
-
-/// The length that the answer's head gives its body, once `lengthFailure` has found nothing wrong with it. That of a
-/// 204 or 304 is not the length of a body, since these have none.
-std::optional<qint64> lengthOfBody(const QNetworkReply& reply)
-{
+    const qint64 size = length.toLongLong(&fits);
+    if (!fits || size > maximumBodySize)
+        return Error(answerTooLarge("body"));
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (!reply.hasRawHeader("Content-Length") || status == 204 || status == 304)
-        return std::nullopt;
-    return reply.rawHeader("Content-Length").trimmed().toLongLong();
+    return status == 204 || status == 304 ? std::nullopt : std::optional(size);
 }
 
-/// What is wrong with the answer's head, if anything: a limit that it has passed, or that its "Content-Length"
-/// announces passing, or a framing of its body that it cannot be read by.
-std::optional<Error> headFailure(const QNetworkReply& reply, qint64 maximumBodySize)
+/// The length that the answer's head gives its body, if it gives one, or what is wrong with the head: a limit that it
+/// has passed, or that its "Content-Length" announces passing, or a framing of its body that it cannot be read by.
+Result<std::optional<qint64>> readHead(const QNetworkReply& reply, qint64 maximumBodySize)
 {
     // Qt passes on an interim answer, such as a 103, as if it were the last, without a body; the answer proper follows
     // it on the connection. No request of ours asks to switch protocols, so no answer of 1xx ends an exchange.
     if (const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); status < 200) {
-        return TransportError{TransportError::Code::connectionFailed,
-                              QString("an interim answer (%1) came where the last was expected").arg(status)};
+        return Error(TransportError{TransportError::Code::connectionFailed,
+                                    QString("an interim answer (%1) came where the last was expected").arg(status)});
     }
     // Of a head with a malformed field, a space before a colon say, or with 100 fields or more, Qt drops every header
     // and keeps the status. Since every server sends some header, none at all means one of the two.
     if (reply.rawHeaderPairs().isEmpty())
         return wrongHead("holds a malformed field, or 100 fields or more, and none of its headers was kept");
     if (hasHeadTooLarge(reply))
-        return answerTooLarge("head");
+        return Error(answerTooLarge("head"));
     // Qt reads the body by its transfer coding if that ends in "chunked", and by its length otherwise: a server and
     // whatever stands between may each take another end of the body, so the two together are an error.
     if (reply.hasRawHeader("Transfer-Encoding") && reply.hasRawHeader("Content-Length"))
         return wrongHead("gives its body both a transfer coding and a length");
-    return lengthFailure(reply, maximumBodySize);
+    return lengthOfBody(reply, maximumBodySize);
 }
 
 /// A header's name in lower case, as Latin-1. Names are ASCII but for a hostile server's, and ASCII is lowered in
@@ -385,10 +378,11 @@ std::optional<Error> Connection::readArrived()
     if (!m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
         return std::nullopt;
     if (!m_body) {
-        if (const std::optional<Error> failure = headFailure(*m_reply, m_request.maximumBodySize))
-            return failure;
+        const Result<std::optional<qint64>> length = readHead(*m_reply, m_request.maximumBodySize);
+        if (length.isLeft())
+            return length.left();
         m_body.emplace(m_reply->rawHeader("Content-Encoding"), m_reply->rawHeader("Transfer-Encoding"),
-                       m_request.maximumBodySize, lengthOfBody(*m_reply));
+                       m_request.maximumBodySize, length.right());
     }
     return m_body->read(m_reply->readAll());
 }
