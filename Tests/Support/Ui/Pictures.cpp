@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QtEndian>
 
+#include <gif_lib.h>
 #include <jpeglib.h>
 #include <zlib.h>
 
@@ -101,130 +102,51 @@ QByteArray packed(const QByteArray& bytes)
     return qCompress(bytes, 9).mid(4); // Qt puts the unpacked size before zlib's stream.
 }
 
-/// Codes of a GIF's frame as GIF packs them: least significant bit first, each of the size that the decoder's table
-/// then calls for, and cut into blocks of 255 bytes at most.
-class GifCodes {
-public:
-    explicit GifCodes(int minimumCodeSize)
-        : m_minimumCodeSize(minimumCodeSize)
-    {
-        put(clear());
-    }
-
-    [[nodiscard]] int clear() const { return 1 << m_minimumCodeSize; }
-    [[nodiscard]] int firstFree() const { return clear() + 2; }
-
-    /// Puts `code`, and grows the code size as the decoder does: it adds an entry for each code after the first since
-    /// the table was cleared, until the table is full.
-    void put(int code)
-    {
-        write(code);
-        if (code == clear()) {
-            m_codeSize = m_minimumCodeSize + 1;
-            m_decoderNext = firstFree();
-            m_isFirst = true;
-            return;
-        }
-        if (!m_isFirst && m_decoderNext < tableSize && ++m_decoderNext == 1 << m_codeSize && m_codeSize < 12)
-            ++m_codeSize;
-        m_isFirst = false;
-    }
-
-    /// The code size, the blocks of codes after an end code, and the empty block that closes them.
-    [[nodiscard]] QByteArray finished()
-    {
-        write(clear() + 1);
-        if (m_pendingBits > 0)
-            m_bits += static_cast<char>(m_pending & 0xff);
-        QByteArray blocks(1, static_cast<char>(m_minimumCodeSize));
-        for (qsizetype at = 0; at < m_bits.size(); at += 255) {
-            const QByteArrayView block =
-                QByteArrayView(m_bits).sliced(at, std::min<qsizetype>(255, m_bits.size() - at));
-            blocks += static_cast<char>(block.size());
-            blocks += block;
-        }
-        return blocks + '\0';
-    }
-
-    static constexpr int tableSize = 4096;
-
-private:
-    void write(int code)
-    {
-        m_pending |= static_cast<quint32>(code) << m_pendingBits;
-        m_pendingBits += m_codeSize;
-        while (m_pendingBits >= 8) {
-            m_bits += static_cast<char>(m_pending & 0xff);
-            m_pending >>= 8;
-            m_pendingBits -= 8;
-        }
-    }
-
-    int m_minimumCodeSize;
-    int m_codeSize = m_minimumCodeSize + 1;
-    int m_decoderNext = 0;
-    bool m_isFirst = true;
-    QByteArray m_bits;
-    quint32 m_pending = 0;
-    int m_pendingBits = 0;
-};
-
-/// The codes of a GIF's frame of `pixels` pixels of the first colour. Each code stands for one more pixel than the
-/// last, until the table is full; from then on each is the longest.
+/// The codes of a GIF's frame of `pixels` pixels of the first colour, packed as GIF packs them, in blocks. Each code
+/// stands for one more pixel than the last, until the table is full; from then on each is the longest.
 QByteArray lzwOfOneColour(qint64 pixels)
 {
-    GifCodes codes(2);
+    constexpr int minimumCodeSize = 2;
+    constexpr int clear = 1 << minimumCodeSize;
+    constexpr int firstFree = clear + 2;
+    constexpr int tableSize = 4096;
+    QByteArray bits;
+    quint32 pending = 0;
+    int pendingBits = 0;
+    int codeSize = minimumCodeSize + 1;
+    const auto put = [&](int code) {
+        pending |= static_cast<quint32>(code) << pendingBits;
+        pendingBits += codeSize;
+        while (pendingBits >= 8) {
+            bits += static_cast<char>(pending & 0xff);
+            pending >>= 8;
+            pendingBits -= 8;
+        }
+    };
+    put(clear);
+    // What the decoder's table will hold after each code: it adds an entry for each code but the first.
+    int decoderNext = firstFree;
     int longest = 1; // The longest run that a code of the table stands for.
-    for (qint64 left = pixels; left > 0;) {
+    for (qint64 left = pixels, emitted = 0; left > 0; ++emitted) {
         const int length = static_cast<int>(std::min<qint64>(left, longest));
-        codes.put(length == 1 ? 0 : codes.firstFree() + length - 2);
+        put(length == 1 ? 0 : firstFree + length - 2);
         left -= length;
-        if (codes.firstFree() + longest - 1 < GifCodes::tableSize)
+        if (firstFree + longest - 1 < tableSize)
             longest = std::max(longest, length + 1);
+        if (emitted > 0 && decoderNext < tableSize && ++decoderNext == 1 << codeSize && codeSize < 12)
+            ++codeSize;
     }
-    return codes.finished();
-}
+    put(clear + 1);
+    if (pendingBits > 0)
+        bits += static_cast<char>(pending & 0xff);
 
-/// The codes of a GIF's frame of `indices`, each below 2^`minimumCodeSize`, packed greedily as an encoder packs them:
-/// the longest run that the table holds, then a new entry of it and the next index, the table cleared once it is full.
-QByteArray lzwOf(const QByteArray& indices, int minimumCodeSize)
-{
-    GifCodes codes(minimumCodeSize);
-    const int colours = 1 << minimumCodeSize;
-    // The code of each run and index that follows it, by the run's code: -1 where the table holds none.
-    std::vector<qint16> following(size_t(GifCodes::tableSize) * colours, -1);
-    int next = codes.firstFree();
-    int run = static_cast<quint8>(indices[0]);
-    for (qsizetype i = 1; i < indices.size(); ++i) {
-        const int index = static_cast<quint8>(indices[i]);
-        qint16& longer = following[size_t(run) * colours + index];
-        if (longer >= 0) {
-            run = longer;
-            continue;
-        }
-        codes.put(run);
-        if (next < GifCodes::tableSize) {
-            longer = static_cast<qint16>(next++);
-        } else {
-            codes.put(codes.clear());
-            std::ranges::fill(following, -1);
-            next = codes.firstFree();
-        }
-        run = index;
+    QByteArray blocks(1, static_cast<char>(minimumCodeSize));
+    for (qsizetype at = 0; at < bits.size(); at += 255) {
+        const QByteArray block = bits.mid(at, 255);
+        blocks += static_cast<char>(block.size());
+        blocks += block;
     }
-    codes.put(run);
-    return codes.finished();
-}
-
-/// A GIF's header and palette: a screen of `screen`, and a global table of 2^`bits` colours, none the background.
-QByteArray gifHeader(QSize screen, int bits, const QByteArray& palette)
-{
-    QByteArray out("GIF89a");
-    appendLittleEndian(out, screen.width(), 2);
-    appendLittleEndian(out, screen.height(), 2);
-    out += static_cast<char>(0x80 | (bits - 1));
-    out += QByteArray("\0\0", 2);
-    return out + palette;
+    return blocks + '\0';
 }
 
 } // namespace
@@ -650,12 +572,15 @@ QByteArray withJpegSegments(QByteArray jpeg, int marker, int count, int size)
 
 QByteArray gif(QSize screen, QSize frame, int frames, qint64 codedPixels, GifDisposal disposal, bool isClear)
 {
-    QByteArray out = gifHeader(screen, 2,
-                               QByteArray("\xff\0\0"
-                                          "\0\0\xff"
-                                          "\0\xff\0"
-                                          "\xff\xff\xff",
-                                          12)); // Red first.
+    QByteArray out("GIF89a");
+    appendLittleEndian(out, screen.width(), 2);
+    appendLittleEndian(out, screen.height(), 2);
+    out += QByteArray("\x81\0\0", 3); // A table of four colours, none the background.
+    out += QByteArray("\xff\0\0"
+                      "\0\0\xff"
+                      "\0\xff\0"
+                      "\xff\xff\xff",
+                      12); // Red first.
     const QByteArray codes = lzwOfOneColour(codedPixels > 0 ? codedPixels : qint64(frame.width()) * frame.height());
     for (int i = 0; i < frames; ++i) {
         if (disposal != GifDisposal::none || isClear) {
@@ -676,20 +601,34 @@ QByteArray gif(QSize screen, QSize frame, int frames, qint64 codedPixels, GifDis
 QByteArray noiseGif(QSize size, int bits)
 {
     const int colours = 1 << bits;
-    QByteArray palette(3 * colours, '\0');
+    std::vector<GifColorType> palette(static_cast<size_t>(colours));
     QRandomGenerator random(size.width() * 65536 + size.height());
-    for (char& channel : palette)
-        channel = static_cast<char>(random.bounded(256));
-    QByteArray indices(qsizetype(size.width()) * size.height(), '\0');
-    for (char& index : indices)
-        index = static_cast<char>(random.bounded(colours));
-    QByteArray out = gifHeader(size, bits, palette);
-    out += QByteArray("\x2c\0\0\0\0", 5);
-    appendLittleEndian(out, size.width(), 2);
-    appendLittleEndian(out, size.height(), 2);
-    out += '\0';
-    // Codes of fewer than 2 bits are not of GIF.
-    return out + lzwOf(indices, std::max(bits, 2)) + ';';
+    for (GifColorType& colour : palette) {
+        colour.Red = static_cast<GifByteType>(random.bounded(256));
+        colour.Green = static_cast<GifByteType>(random.bounded(256));
+        colour.Blue = static_cast<GifByteType>(random.bounded(256));
+    }
+    std::vector<GifPixelType> indices(size_t(size.width()) * size_t(size.height()));
+    for (GifPixelType& index : indices)
+        index = static_cast<GifPixelType>(random.bounded(colours));
+
+    // Written by giflib's encoder, as a program saves a picture as GIF.
+    QByteArray out;
+    const auto write = [](GifFileType* file, const GifByteType* bytes, int count) {
+        static_cast<QByteArray*>(file->UserData)->append(reinterpret_cast<const char*>(bytes), count);
+        return count;
+    };
+    int error = 0;
+    GifFileType* const file = EGifOpen(&out, write, &error);
+    ColorMapObject* const map = GifMakeMapObject(colours, palette.data());
+    bool isWritten = file && map && EGifPutScreenDesc(file, size.width(), size.height(), bits, 0, map) == GIF_OK
+                     && EGifPutImageDesc(file, 0, 0, size.width(), size.height(), false, nullptr) == GIF_OK;
+    for (int y = 0; isWritten && y < size.height(); ++y)
+        isWritten = EGifPutLine(file, indices.data() + size_t(y) * size_t(size.width()), size.width()) == GIF_OK;
+    GifFreeMapObject(map);
+    if (EGifCloseFile(file, &error) != GIF_OK || !isWritten)
+        throw std::runtime_error("giflib could not write the picture");
+    return out;
 }
 
 QByteArray gifOfEmptyFrames(QSize screen, int count)

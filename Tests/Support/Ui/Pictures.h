@@ -131,7 +131,7 @@ enum class GifDisposal {
 [[nodiscard]] QByteArray gif(QSize screen, QSize frame, int frames = 1, qint64 codedPixels = 0,
                              GifDisposal disposal = GifDisposal::none, bool isClear = false);
 /// A GIF of one frame of `size` whose every pixel is of one of 2^`bits` colours drawn at random, the same on each call,
-/// packed as an encoder packs a photo: some 6.2 bits a pixel in 32 colours.
+/// written by giflib's encoder, as a program saves a photo as GIF: some 6.2 bits a pixel in 32 colours.
 [[nodiscard]] QByteArray noiseGif(QSize size, int bits);
 /// A GIF whose screen is `screen`, of a first frame of 16 x 16 and then `count` frames of no pixels, 12 bytes each.
 [[nodiscard]] QByteArray gifOfEmptyFrames(QSize screen, int count);
