@@ -172,7 +172,11 @@ QByteArray costlyPicture(const QString& name)
          }},
         {"gif-noise",
          [&] {
-             return noiseGif({3080, 3080}, 5);
+             return noiseGif({3080, 3080}, 32);
+         }},
+        {"gif-noise-limit",
+         [&] {
+             return noiseGif({3080, 3080}, 42);
          }},
         {"png-palette-running-on",
          [&] {

@@ -598,10 +598,11 @@ QByteArray gif(QSize screen, QSize frame, int frames, qint64 codedPixels, GifDis
     return out + ';';
 }
 
-QByteArray noiseGif(QSize size, int bits)
+QByteArray noiseGif(QSize size, int colours)
 {
-    const int colours = 1 << bits;
-    std::vector<GifColorType> palette(static_cast<size_t>(colours));
+    // A table of colours is of a power of two entries.
+    const int bits = std::max(1, static_cast<int>(std::ceil(std::log2(colours))));
+    std::vector<GifColorType> palette(size_t(1) << bits);
     QRandomGenerator random(size.width() * 65536 + size.height());
     for (GifColorType& colour : palette) {
         colour.Red = static_cast<GifByteType>(random.bounded(256));
@@ -620,7 +621,7 @@ QByteArray noiseGif(QSize size, int bits)
     };
     int error = 0;
     GifFileType* const file = EGifOpen(&out, write, &error);
-    ColorMapObject* const map = GifMakeMapObject(colours, palette.data());
+    ColorMapObject* const map = GifMakeMapObject(static_cast<int>(palette.size()), palette.data());
     bool isWritten = file && map && EGifPutScreenDesc(file, size.width(), size.height(), bits, 0, map) == GIF_OK
                      && EGifPutImageDesc(file, 0, 0, size.width(), size.height(), false, nullptr) == GIF_OK;
     for (int y = 0; isWritten && y < size.height(); ++y)

@@ -130,9 +130,10 @@ enum class GifDisposal {
 /// frame is disposed of as `disposal` says, and its fourth colour is clear if `isClear`.
 [[nodiscard]] QByteArray gif(QSize screen, QSize frame, int frames = 1, qint64 codedPixels = 0,
                              GifDisposal disposal = GifDisposal::none, bool isClear = false);
-/// A GIF of one frame of `size` whose every pixel is of one of 2^`bits` colours drawn at random, the same on each call,
-/// written by giflib's encoder, as a program saves a photo as GIF: some 6.2 bits a pixel in 32 colours.
-[[nodiscard]] QByteArray noiseGif(QSize size, int bits);
+/// A GIF of one frame of `size` whose every pixel is of one of `colours` colours drawn at random, the same on each
+/// call, written by giflib's encoder, as a program saves a photo as GIF: some 6.2 bits a pixel in 32 colours, 6.9
+/// in 42.
+[[nodiscard]] QByteArray noiseGif(QSize size, int colours);
 /// A GIF whose screen is `screen`, of a first frame of 16 x 16 and then `count` frames of no pixels, 12 bytes each.
 [[nodiscard]] QByteArray gifOfEmptyFrames(QSize screen, int count);
 /// A BMP of `size` at `bitsPerPixel` (1, 4, 8, 16, 24, or 32 with an alpha channel), every pixel of its first colour,
