@@ -83,7 +83,7 @@ inline constexpr CostlyPicture costlyPictures[] = {
     {"jpeg-exif-nested-300", "JPEG 640 x 480, Exif of 300 IFDs nested"},
     {"jpeg-exif-nested", "  1,816 nested, filling the segment"},
     {"jpeg-no-end", "JPEG 1600 x 1200 without its end marker"},
-    // Refused after eight end markers, in 0.15 ms; given one at every other byte of the segment, it took 33 ms.
+    // Refused after eight end markers, in 0.16 ms; given one at every other byte of the segment, it took 33 ms.
     {"jpeg-exif-past-end", "JPEG of 12 bytes, an Exif telling of 64 KiB", 5},
     {"jpeg-cmyk-21200", "CMYK JPEG 21200 x 21200, blank"},
     {"jpeg-photo-progressive-16mp", "Photo, progressive JPEG 4608 x 3456"},

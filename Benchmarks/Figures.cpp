@@ -263,7 +263,7 @@ void measureRowOfServices(Stage& stage)
 void measureBusyPictures(Stage& stage)
 {
     // Among the costliest that the decoder takes: a GIF of 99 KiB whose codes run to the decoder's deadline, and a JPEG
-    // of 5.7 MiB, 106 ms of a thread each, that is shown and so kept in the cache. The GIF is small, so that its
+    // of 5.7 MiB, 142 ms of a thread each, that is shown and so kept in the cache. The GIF is small, so that its
     // download holds no connection of the calls for long.
     const std::string slowGif = test::pictures::gif({16, 16}, {16, 16}, 1, qint64(16384) * 16384).toStdString();
     const std::string slow =
@@ -326,7 +326,7 @@ void measureCostlyPictures(Stage& stage)
         printLimit(shown, medianOf(runs, [](const auto& run) { return run["addedToPeak"]; }), 50, "MiB",
                    "added to the peak; " + fate + ", " + size);
         // One that is shown takes at most half the deadline; one that is refused ends within some 10 ms of it, or of
-        // the one scaling that Qt runs after its last read, which for a palette of 2900 x 2000 ran 23 ms past; one
+        // the one scaling that Qt runs after its last read, which for a palette of 2900 x 2000 ran 28 ms past; one
         // with a target of its own, within that.
         const double deadline = runs.front()["deadline"];
         const double pastDeadline = QString(name) == "png-palette-running-on" ? 50 : 10;
