@@ -68,7 +68,7 @@ inline constexpr CostlyPicture costlyPictures[] = {
     {"gif-empty-frames", "GIF 3080 x 3080, 698,000 empty frames"},
     {"gif-no-screen", "GIF screen 0 x 0, frame 4096 x 4096"},
     {"gif-noise", "GIF 3080 x 3080 of noise in 32 colours"},
-    {"gif-noise-limit", "  in 42 colours, to the item limit"},
+    {"gif-noise-limit", "  in 42 colours, near the item limit"},
     {"png-palette-running-on", "PNG 2900 x 2000 of a palette, 195 MB on"},
     {"bmp-rle8", "BMP 3000 x 2000, RLE8"},
     {"bmp-rle4", "BMP 3000 x 2000, RLE4"},

@@ -262,9 +262,9 @@ void measureRowOfServices(Stage& stage)
 /// them.
 void measureBusyPictures(Stage& stage)
 {
-    // Among the costliest that the decoder takes: a GIF of 99 KiB whose codes run to the decoder's deadline, and a JPEG
-    // of 5.7 MiB, 142 ms of a thread each, that is shown and so kept in the cache. The GIF is small, so that its
-    // download holds no connection of the calls for long.
+    // Among the costliest that the decoder takes: a GIF of 99 KiB whose codes run on to the decoder's deadline, and so
+    // is refused, and a progressive JPEG of 5.65 MiB that takes 110-135 ms of a thread and is shown, and so kept in the
+    // cache. The GIF is small, so that its download holds no connection of the calls for long.
     const std::string slowGif = test::pictures::gif({16, 16}, {16, 16}, 1, qint64(16384) * 16384).toStdString();
     const std::string slow =
         test::pictures::encoded(test::pictures::noise({2048, 2048}), "jpeg", true, 100).toStdString();
