@@ -118,12 +118,13 @@ protected:
 
     /// The outcome of a POST that `script` answers, for a body of at most `maximumBodySize`.
     Result<rest::HttpResponse> exchange(const sandbox::Script& script,
-                                        qint64 maximumBodySize = rest::defaultMaximumBodySize)
+                                        qint64 maximumBodySize = rest::defaultMaximumBodySize,
+                                        std::chrono::milliseconds timeout = 60s)
     {
         sandbox.script(script);
         return outcomeOf(rest::send({.method = HttpMethod::post,
                                      .url = "https://" + config.host + "/api/varur/v1/unix-time",
-                                     .timeout = 60s,
+                                     .timeout = timeout,
                                      .challengeHandler = config.authenticationChallengeHandler,
                                      .maximumBodySize = maximumBodySize}));
     }
@@ -686,7 +687,19 @@ TEST_F(Transport, AnAnswerIsReadAsItsHeadSaysOrSaysWhyNot)
          "ran on past its 2,606 bytes",
          {{"Content-Length", ""}, {"Content-Length", "2606"}},
          Kind::BodyUntilClose},
+        // Where the server keeps the connection open, Qt reads such a body to an end that does not come: only a count
+        // of the body as it comes ends the call before its timeout.
+        {"",
+         text + "more",
+         "ran on past its 2,606 bytes",
+         {{"Content-Length", ""}, {"Content-Length", "2606"}},
+         Kind::BodyUntilHangUp},
+        // A packed body is held to its length too, here the length of what it unpacks to.
+        {"gzip", gzip, "the body ended at", {{"Content-Length", ""}, {"Content-Length", "2606"}}, Kind::BodyUntilClose},
         {"", text, "too large", {{"Content-Length", "99999999999999999999"}}, Kind::BodyUntilClose},
+        // A 204 or 304 has no body, but its length is still one number.
+        {"", "", "malformed length", {{"Content-Length", "x"}}, Kind::BodyUntilClose, 204},
+        {"", "", "malformed length", {{"Content-Length", "x"}}, Kind::BodyUntilClose, 304},
         // Qt passes on an interim answer as the answer, with no body, and reads past a 100 by itself.
         {"",
          "HTTP/1.1 200 OK\r\nContent-Length: 2606\r\n\r\n" + text,
@@ -712,6 +725,12 @@ TEST_F(Transport, AnAnswerIsReadAsItsHeadSaysOrSaysWhyNot)
          {},
          Kind::BodyUntilClose,
          150},
+        {"",
+         "HTTP/1.1 200 OK\r\nContent-Length: 2606\r\n\r\n" + text,
+         "an interim answer (101)",
+         {},
+         Kind::BodyUntilClose,
+         101},
         {"", "HTTP/1.1 200 OK\r\nContent-Length: 2606\r\n\r\n" + text, nullptr, {}, Kind::BodyUntilClose, 100},
     };
     for (const auto& row : rows) {
@@ -719,12 +738,15 @@ TEST_F(Transport, AnAnswerIsReadAsItsHeadSaysOrSaysWhyNot)
         trace << "Content-Encoding: " << row.encoding;
         for (const auto& [name, value] : row.fields)
             trace << ", " << name << ": " << value;
-        SCOPED_TRACE(trace << ", status " << row.status);
+        SCOPED_TRACE(trace << ", status " << row.status << ", ending " << (row.ending ? int(*row.ending) : -1));
         sandbox::Headers headers = row.fields;
         headers.emplace_back("Content-Encoding", row.encoding);
         const std::optional<sandbox::Flood> flood =
             row.ending ? std::optional(sandbox::Flood{*row.ending, row.body.size()}) : std::nullopt;
-        const auto outcome = exchange({.answer = sandbox::Answer{row.status, row.body, headers}, .flood = flood});
+        // Within the wait for an outcome, so that an answer that Qt reads to an end that does not come fails as a call
+        // that timed out.
+        const auto outcome = exchange({.answer = sandbox::Answer{row.status, row.body, headers}, .flood = flood},
+                                      rest::defaultMaximumBodySize, 10s);
         if (outcome.isLeft() != bool(row.outcome)) {
             ADD_FAILURE() << summary(outcome);
         } else if (row.outcome) {
