@@ -656,8 +656,9 @@ TEST_F(Transport, AnAnswerIsReadAsItsHeadSaysOrSaysWhyNot)
         {"", gzip, "both a transfer coding and a length", {{"Transfer-Encoding", "gzip"}}, Kind::DeclaredBody},
         // Qt keeps no header of a head with a field that it cannot read.
         {"", gzip, "malformed field", {{"Transfer-Encoding ", "gzip"}}, Kind::BodyUntilClose},
-        // Qt joins several lengths into a list, and reads the body by the first, or by a number after a sign: the
-        // first two came as a 200 of half the text, and "+2606" as one of all of it.
+        // Qt reads the body by the first of several lengths, and by a number after a sign, but a list in one field to
+        // the connection's end: the first came as a 200 of half the text, and the second and "+2606" as one of all of
+        // it.
         {"", text, "malformed length", {{"Content-Length", "1303"}, {"Content-Length", "2606"}}, Kind::BodyUntilClose},
         {"", text, "malformed length", {{"Content-Length", "2606, 1303"}}, Kind::BodyUntilClose},
         {"", text, "malformed length", {{"Content-Length", "+2606"}}, Kind::BodyUntilClose},
@@ -665,12 +666,14 @@ TEST_F(Transport, AnAnswerIsReadAsItsHeadSaysOrSaysWhyNot)
         {"", text, "malformed length", {{"Content-Length", "0xa2e"}}, Kind::BodyUntilClose},
         {"", text, "malformed length", {{"Content-Length", "26 06"}}, Kind::BodyUntilClose},
         {"", text, "malformed length", {{"Content-Length", "2606"}, {"Content-Length", ""}}, Kind::BodyUntilClose},
-        // Two fields of one number look as the list of it in one field does, which Qt reads to the connection's end.
+        // Two fields of one number, which Qt reads by the first, look as the list of it in one field does, which Qt
+        // reads to the connection's end.
         {"", text, "malformed length", {{"Content-Length", "2606"}, {"Content-Length", "2606"}}, Kind::BodyUntilClose},
         {"", text, "malformed length", {{"Content-Length", "2606 , 2606"}}, Kind::BodyUntilClose},
-        // The body cut at half by the close. Qt reads a list of lengths in one field to the connection's end, and
-        // drops an empty field before the number, so that the head holds "2606" alone: each of these came as a 200 of
-        // half the text. A body that runs past its length is no answer either.
+        // The body cut at half by the close. Qt reads "2606" alone, and two fields of it, by the first field, and
+        // failed each with "Connection closed"; it reads a list in one field, and a number after an empty field, to
+        // the connection's end, and each of those came as a 200 of half the text. It drops the empty field, so that
+        // the head holds "2606" alone. A body that runs past its length is no answer either.
         {"", half, "the body ended at 1,303 of 2,606 bytes", {{"Content-Length", "2606"}}, Kind::BodyUntilClose},
         {"", half, "malformed length", {{"Content-Length", "2606"}, {"Content-Length", "2606"}}, Kind::BodyUntilClose},
         {"", half, "malformed length", {{"Content-Length", "2606, 2606"}}, Kind::BodyUntilClose},
