@@ -122,8 +122,8 @@ private:
         const bool isHeadOut = writeOut(head);
         if (isHeadOut && flood.kind == Kind::WithheldBody)
             waitForHangUp();
-        else if (isHeadOut && writeFlood(answer.body, flood))
-            writeOut(ending);
+        else if (isHeadOut && writeFlood(answer.body, flood) && writeOut(ending) && flood.kind == Kind::BodyUntilHangUp)
+            waitForHangUp();
         ++m_floods.ended;
     }
 

@@ -118,15 +118,18 @@ enum class Delivery {
 
 /// An answer that seems to have no end, for a client that must stop reading in time. It starts with the answer's
 /// body and goes on with filler; after `bytes` it does end as its kind says, so that a client that never stops
-/// still gets a whole answer and no test runs for ever. The connection closes after it.
+/// still gets a whole answer and no test runs for ever. The connection closes after it, or, where its kind waits for
+/// that, once the client hangs up.
 struct Flood {
     enum class Kind {
-        DeclaredBody,   ///< "Content-Length" announces all `bytes` before they come.
-        ChunkedBody,    ///< Chunks of 64 KiB, and the last chunk after `bytes`; said so unless the answer has a
-                        ///< "Transfer-Encoding" of its own.
-        BodyUntilClose, ///< No length: the body ends with the connection.
-        Headers,        ///< Header lines of 1 KiB until `bytes`, then an empty body.
-        WithheldBody,   ///< "Content-Length" announces `bytes`, and none of them comes until the client hangs up.
+        DeclaredBody,    ///< "Content-Length" announces all `bytes` before they come.
+        ChunkedBody,     ///< Chunks of 64 KiB, and the last chunk after `bytes`; said so unless the answer has a
+                         ///< "Transfer-Encoding" of its own.
+        BodyUntilClose,  ///< No length: the body ends with the connection.
+        BodyUntilHangUp, ///< No length, and the connection stays open and silent after the body until the client
+                         ///< hangs up, so that a client that reads to the connection's end waits out its timeout.
+        Headers,         ///< Header lines of 1 KiB until `bytes`, then an empty body.
+        WithheldBody,    ///< "Content-Length" announces `bytes`, and none of them comes until the client hangs up.
     };
 
     Kind kind;

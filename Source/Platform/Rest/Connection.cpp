@@ -151,13 +151,14 @@ Error wrongHead(const char* what)
     return TransportError{TransportError::Code::connectionFailed, QString("the answer's head %1").arg(what)};
 }
 
-/// What is wrong with the length that the answer's "Content-Length" gives its body, if anything. Qt reads the body by
-/// the first such field when that holds a number, signed or not, and to the connection's end otherwise, as it does for
-/// a list of numbers in one field. It passes the fields on joined into one list, so that a list in one field cannot be
-/// told from several fields, and it drops an empty field that comes first, so that the rest looks like one number. So
-/// the length must be one decimal number, and any list is refused, even of one number; the body that an empty first
-/// field leaves to the connection's end is held to the length as it comes (`BodyReader`). The length of a 204 or 304,
-/// which have no body, is checked alike, but is not a body's.
+/// The length that the answer's "Content-Length" gives its body, if it gives one, or the error of a length that is
+/// malformed or past `maximumBodySize`. Qt reads the body by the first such field when that holds a number, signed or
+/// not, and to the connection's end otherwise, as it does for a list of numbers in one field. It passes the fields on
+/// joined into one list, so that a list in one field cannot be told from several fields, and it drops an empty field
+/// that comes first, so that the rest looks like one number. So the length must be one decimal number, and any list is
+/// refused, even of one number; the body that an empty first field leaves to the connection's end is held to the length
+/// as it comes (`BodyReader`). The length of a 204 or 304 is checked alike, but none is given, since neither has a
+/// body.
 Result<std::optional<qint64>> lengthOfBody(const QNetworkReply& reply, qint64 maximumBodySize)
 {
     if (!reply.hasRawHeader("Content-Length"))

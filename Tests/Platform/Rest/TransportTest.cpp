@@ -118,12 +118,13 @@ protected:
 
     /// The outcome of a POST that `script` answers, for a body of at most `maximumBodySize`.
     Result<rest::HttpResponse> exchange(const sandbox::Script& script,
-                                        qint64 maximumBodySize = rest::defaultMaximumBodySize)
+                                        qint64 maximumBodySize = rest::defaultMaximumBodySize,
+                                        std::chrono::milliseconds timeout = 60s)
     {
         sandbox.script(script);
         return outcomeOf(rest::send({.method = HttpMethod::post,
                                      .url = "https://" + config.host + "/api/varur/v1/unix-time",
-                                     .timeout = 60s,
+                                     .timeout = timeout,
                                      .challengeHandler = config.authenticationChallengeHandler,
                                      .maximumBodySize = maximumBodySize}));
     }
@@ -655,8 +656,9 @@ TEST_F(Transport, AnAnswerIsReadAsItsHeadSaysOrSaysWhyNot)
         {"", gzip, "both a transfer coding and a length", {{"Transfer-Encoding", "gzip"}}, Kind::DeclaredBody},
         // Qt keeps no header of a head with a field that it cannot read.
         {"", gzip, "malformed field", {{"Transfer-Encoding ", "gzip"}}, Kind::BodyUntilClose},
-        // Qt joins several lengths into a list, and reads the body by the first, or by a number after a sign: the
-        // first two came as a 200 of half the text, and "+2606" as one of all of it.
+        // Qt reads the body by the first of several lengths, and by a number after a sign, but a list in one field to
+        // the connection's end: the first came as a 200 of half the text, and the second and "+2606" as one of all of
+        // it.
         {"", text, "malformed length", {{"Content-Length", "1303"}, {"Content-Length", "2606"}}, Kind::BodyUntilClose},
         {"", text, "malformed length", {{"Content-Length", "2606, 1303"}}, Kind::BodyUntilClose},
         {"", text, "malformed length", {{"Content-Length", "+2606"}}, Kind::BodyUntilClose},
@@ -664,12 +666,14 @@ TEST_F(Transport, AnAnswerIsReadAsItsHeadSaysOrSaysWhyNot)
         {"", text, "malformed length", {{"Content-Length", "0xa2e"}}, Kind::BodyUntilClose},
         {"", text, "malformed length", {{"Content-Length", "26 06"}}, Kind::BodyUntilClose},
         {"", text, "malformed length", {{"Content-Length", "2606"}, {"Content-Length", ""}}, Kind::BodyUntilClose},
-        // Two fields of one number look as the list of it in one field does, which Qt reads to the connection's end.
+        // Two fields of one number, which Qt reads by the first, look as the list of it in one field does, which Qt
+        // reads to the connection's end.
         {"", text, "malformed length", {{"Content-Length", "2606"}, {"Content-Length", "2606"}}, Kind::BodyUntilClose},
         {"", text, "malformed length", {{"Content-Length", "2606 , 2606"}}, Kind::BodyUntilClose},
-        // The body cut at half by the close. Qt reads a list of lengths in one field to the connection's end, and
-        // drops an empty field before the number, so that the head holds "2606" alone: each of these came as a 200 of
-        // half the text. A body that runs past its length is no answer either.
+        // The body cut at half by the close. Qt reads "2606" alone, and two fields of it, by the first field, and
+        // failed each with "Connection closed"; it reads a list in one field, and a number after an empty field, to
+        // the connection's end, and each of those came as a 200 of half the text. It drops the empty field, so that
+        // the head holds "2606" alone. A body that runs past its length is no answer either.
         {"", half, "the body ended at 1,303 of 2,606 bytes", {{"Content-Length", "2606"}}, Kind::BodyUntilClose},
         {"", half, "malformed length", {{"Content-Length", "2606"}, {"Content-Length", "2606"}}, Kind::BodyUntilClose},
         {"", half, "malformed length", {{"Content-Length", "2606, 2606"}}, Kind::BodyUntilClose},
@@ -686,7 +690,19 @@ TEST_F(Transport, AnAnswerIsReadAsItsHeadSaysOrSaysWhyNot)
          "ran on past its 2,606 bytes",
          {{"Content-Length", ""}, {"Content-Length", "2606"}},
          Kind::BodyUntilClose},
+        // Where the server keeps the connection open, Qt reads such a body to an end that does not come: only a count
+        // of the body as it comes ends the call before its timeout.
+        {"",
+         text + "more",
+         "ran on past its 2,606 bytes",
+         {{"Content-Length", ""}, {"Content-Length", "2606"}},
+         Kind::BodyUntilHangUp},
+        // A packed body is held to its length too, here the length of what it unpacks to.
+        {"gzip", gzip, "the body ended at", {{"Content-Length", ""}, {"Content-Length", "2606"}}, Kind::BodyUntilClose},
         {"", text, "too large", {{"Content-Length", "99999999999999999999"}}, Kind::BodyUntilClose},
+        // A 204 or 304 has no body, but its length is still one number.
+        {"", "", "malformed length", {{"Content-Length", "x"}}, Kind::BodyUntilClose, 204},
+        {"", "", "malformed length", {{"Content-Length", "x"}}, Kind::BodyUntilClose, 304},
         // Qt passes on an interim answer as the answer, with no body, and reads past a 100 by itself.
         {"",
          "HTTP/1.1 200 OK\r\nContent-Length: 2606\r\n\r\n" + text,
@@ -712,6 +728,12 @@ TEST_F(Transport, AnAnswerIsReadAsItsHeadSaysOrSaysWhyNot)
          {},
          Kind::BodyUntilClose,
          150},
+        {"",
+         "HTTP/1.1 200 OK\r\nContent-Length: 2606\r\n\r\n" + text,
+         "an interim answer (101)",
+         {},
+         Kind::BodyUntilClose,
+         101},
         {"", "HTTP/1.1 200 OK\r\nContent-Length: 2606\r\n\r\n" + text, nullptr, {}, Kind::BodyUntilClose, 100},
     };
     for (const auto& row : rows) {
@@ -719,12 +741,15 @@ TEST_F(Transport, AnAnswerIsReadAsItsHeadSaysOrSaysWhyNot)
         trace << "Content-Encoding: " << row.encoding;
         for (const auto& [name, value] : row.fields)
             trace << ", " << name << ": " << value;
-        SCOPED_TRACE(trace << ", status " << row.status);
+        SCOPED_TRACE(trace << ", status " << row.status << ", ending " << (row.ending ? int(*row.ending) : -1));
         sandbox::Headers headers = row.fields;
         headers.emplace_back("Content-Encoding", row.encoding);
         const std::optional<sandbox::Flood> flood =
             row.ending ? std::optional(sandbox::Flood{*row.ending, row.body.size()}) : std::nullopt;
-        const auto outcome = exchange({.answer = sandbox::Answer{row.status, row.body, headers}, .flood = flood});
+        // Within the wait for an outcome, so that an answer that Qt reads to an end that does not come fails as a call
+        // that timed out.
+        const auto outcome = exchange({.answer = sandbox::Answer{row.status, row.body, headers}, .flood = flood},
+                                      rest::defaultMaximumBodySize, 10s);
         if (outcome.isLeft() != bool(row.outcome)) {
             ADD_FAILURE() << summary(outcome);
         } else if (row.outcome) {
