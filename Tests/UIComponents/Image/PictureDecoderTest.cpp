@@ -57,6 +57,18 @@ QByteArray withJpegSide(QByteArray jpeg, int side)
     return jpeg;
 }
 
+/// Grey, in upright stripes of black and white, each a pixel wide.
+QImage stripes(QSize size)
+{
+    QImage picture(size, QImage::Format_Grayscale8);
+    for (int y = 0; y < size.height(); ++y) {
+        uchar* const line = picture.scanLine(y);
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = x % 2 == 0 ? 0 : 255;
+    }
+    return picture;
+}
+
 /// The picture, decoded for a box of 176 pixels: an avatar's on the sharpest screen.
 QImage decodedForAvatar(const QByteArray& data)
 {
@@ -380,28 +392,38 @@ TEST(PictureDecoder, TurnsAJpegByTheOrientationInItsExifsIfd0AsQtsReaderTurnsIt)
 
 TEST(PictureDecoder, ShowsAJpegAsQtsReaderDoes)
 {
-    // Each form as Qt's reader shows it, scaled and turned alike, within a few levels of each colour.
+    // Each form as Qt's reader shows it, scaled and turned alike: colour within a few levels of each channel, and grey
+    // pixel for pixel. Qt decodes grey into a bitmap of grey, which it scales otherwise than colour: bilinearly, where
+    // neither side shrinks by more than half after libjpeg's eighths and it has fewer than 2^20 pixels, as in each box
+    // here that a picture of grey is scaled for.
     const QImage shaded = photo({1200, 800});
+    const QImage greyShaded = photo({1000, 750});
     const struct {
         const char* form;
         QByteArray data;
+        int mostDifference = 3;
     } cases[] = {
         {"baseline", jpeg(shaded, {.quality = 90})},
         {"progressive", jpeg(shaded, {.quality = 90, .isProgressive = true})},
-        {"grey", jpeg(shaded, {.isGrey = true})},
-        {"grey, progressive", jpeg(shaded, {.isProgressive = true, .isGrey = true})},
+        {"grey", jpeg(shaded, {.isGrey = true}), 0},
+        {"grey, progressive", jpeg(shaded, {.isProgressive = true, .isGrey = true}), 0},
+        {"grey, 1000 x 750", jpeg(greyShaded, {.isGrey = true}), 0},
+        {"grey, turned a quarter and mirrored",
+         jpeg(greyShaded, {.isGrey = true}).insert(2, exifSegment({{.value = 7}})), 0},
+        {"grey, stripes of 96 x 96", jpeg(stripes({96, 96}), {.isGrey = true}), 0},
         {"CMYK, with black", jpeg(shaded, {.isCmyk = true})},
         {"with restart markers", jpeg(shaded, {.restartInterval = 3})},
         {"of colour at every pixel", jpeg(shaded, {.keepsEveryColour = true})},
         {"turned a quarter", turnedJpeg(shaded)},
         {"smaller than its place", jpeg(photo({120, 80}), {})},
     };
-    for (const auto& [form, data] : cases) {
-        for (const PictureBox& box : {PictureBox{{176, 176}}, PictureBox{{300, 100}, Fit::whole}}) {
+    for (const auto& [form, data, mostDifference] : cases) {
+        for (const PictureBox& box : {PictureBox{{176, 176}}, PictureBox{{88, 88}}, PictureBox{{300, 300}, Fit::whole},
+                                      PictureBox{{300, 100}, Fit::whole}}) {
             const QImage expected = shownByQt(data, box);
             const QImage image = decodePicture(data, box).convertToFormat(QImage::Format_RGB32);
             ASSERT_EQ(image.size(), expected.size()) << form;
-            EXPECT_LE(largestDifference(image, expected), 3)
+            EXPECT_LE(largestDifference(image, expected), mostDifference)
                 << form << " in " << box.pixels.width() << "x" << box.pixels.height();
         }
     }
@@ -651,7 +673,9 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesAJpegThanItsBudget)
         GTEST_SKIP() << "Under AddressSanitizer the peak of memory measures the sanitizer";
     // Shown or refused, each within the budget that libjpeg is given, which counts its own buffers. A picture shown at
     // its own size is not scaled, and one turned a quarter is copied so, once it is mirrored in place; one scaled is
-    // charged for its copy scaled, beside the bitmap that it is scaled from.
+    // charged for its copy scaled, beside the bitmap that it is scaled from. Grey is held at a byte a pixel, and its
+    // copies so, but where Qt scales it through copies of RGB32: at an eighth of 24,000 pixels square it shrinks by
+    // more than half.
     const PictureBox avatar{{176, 176}};
     const PictureBox large{{5000, 5000}};
     const auto turned = [](const QByteArray& jpeg, quint32 orientation) {
@@ -684,6 +708,16 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesAJpegThanItsBudget)
          jpeg(photo({3000, 2000}), {}),
          {{2900, 2900}, Fit::whole},
          false},
+        {"grey, 4000 x 6000, at its own size and cut to its box", blankJpeg({4000, 6000}, {.isGrey = true}), large,
+         true},
+        {"grey, 4000 x 8000, at its own size and cut to its box", blankJpeg({4000, 8000}, {.isGrey = true}), large,
+         false},
+        {"grey, turned a quarter, 4000 x 5000, at its own size", turned(blankJpeg({4000, 5000}, {.isGrey = true}), 6),
+         large, true},
+        {"grey, turned a quarter, 4000 x 5600, at its own size", turned(blankJpeg({4000, 5600}, {.isGrey = true}), 6),
+         large, false},
+        {"grey, 24,000 pixels square, scaled through copies of RGB32", blankJpeg({24000, 24000}, {.isGrey = true}),
+         avatar, false},
     };
     ASSERT_FALSE(decodedForAvatar(encoded(noise({600, 600}), "jpeg")).isNull());
     constexpr double mebibyte = 1 << 20;
