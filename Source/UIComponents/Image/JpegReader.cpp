@@ -38,7 +38,8 @@ constexpr int mostEndMarkers = 8;
 /// The orientation that the IFD0 of an Exif segment's content (from "Exif\0\0" on) tells, or 1, upright, as Qt's reader
 /// reads it: each entry of IFD0 is looked at once, and no other IFD is followed, so IFD1's orientation, which is its
 /// thumbnail's, is never read. Every offset and count is held to the segment. The first entry with the orientation's
-/// tag decides: one that is not one SHORT of 1 to 8 leaves the picture upright, where browsers go on to the next.
+/// tag decides: one that is not one SHORT leaves the picture upright, where browsers go on to the next, and so does a
+/// SHORT other than 1 to 8 (`turnOfOrientation`).
 int orientationOf(QByteArrayView exif)
 {
     // The TIFF header: its byte order, then 42, then where IFD0 lies. Every offset counts from the header's start.
@@ -67,7 +68,7 @@ int orientationOf(QByteArrayView exif)
             continue;
         const quint32 orientation = number(entry + 8, 2);
         const bool isOneShort = number(entry + 2, 2) == shortType && number(entry + 4, 4) == 1;
-        return isOneShort && orientation >= 1 && orientation <= 8 ? static_cast<int>(orientation) : 1;
+        return isOneShort ? static_cast<int>(orientation) : 1;
     }
     return 1;
 }
@@ -100,6 +101,7 @@ static JpegTurn turnOfOrientation(int orientation)
     case 8:
         return {.isMirrored = true, .isFlipped = true, .isTurnedAQuarter = true};
     default:
+        // Upright: 1, and any number but 2 to 8, 0 and those past 8 among them, as Qt's reader leaves them.
         return {};
     }
 }

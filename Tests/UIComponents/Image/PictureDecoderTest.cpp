@@ -327,7 +327,8 @@ TEST(PictureDecoder, TurnsAJpegAsItsFirstExifSays)
 TEST(PictureDecoder, TurnsAJpegByTheOrientationInItsExifsIfd0AsQtsReaderTurnsIt)
 {
     // Each orientation in either byte order, and forms that are read by IFD0 alone, each entry once, within the
-    // segment: each shown as Qt's reader shows the picture with an Exif of the orientation expected alone.
+    // segment: each shown as Qt's reader shows the picture with an Exif of the orientation expected alone. Each bound
+    // of the reader, on IFD0's place, on its count and on the segment's end, is one that a row here fails if broken.
     const QImage picture = photo({96, 64});
     const QByteArray plainJpeg = jpeg(picture, {.quality = 95});
     const auto orientation = [](quint32 value) { return std::vector<ExifEntry>{{.value = value}}; };
@@ -339,21 +340,37 @@ TEST(PictureDecoder, TurnsAJpegByTheOrientationInItsExifsIfd0AsQtsReaderTurnsIt)
         return segment;
     };
     constexpr qsizetype tiff = 2 + 2 + 6;
-    const auto withCountPast = [&](std::vector<ExifEntry> entries) {
+    const auto withCount = [&](std::vector<ExifEntry> entries, quint16 count) {
         QByteArray segment = exifSegment(entries);
-        qToBigEndian<quint16>(0xffff, segment.data() + tiff + 8);
+        qToBigEndian(count, segment.data() + tiff + 8);
+        return segment;
+    };
+    // An orientation of 6, one SHORT, laid as an entry at `at` over what was written there.
+    const auto withOrientationAt = [&](QByteArray segment, qsizetype at) {
+        for (const auto& [offset, value] : {std::pair{0, 0x0112'0003U}, {4, 1U}, {8, 0x0006'0000U}})
+            segment = withLong(segment, tiff + at + offset, value);
         return segment;
     };
     // IFD0 at 6, where its count is read as 6, and its second entry, at 20, is an orientation: laid over those
-    // written, at 10 and 22.
-    QByteArray inHeader = withLong(exifSegment(std::vector<ExifEntry>(2, {.tag = 0x0100, .value = 96})), tiff + 4, 6);
-    for (const auto& [at, value] : {std::pair{20, 0x0112'0003U}, {24, 1U}, {28, 0x0006'0000U}})
-        inHeader = withLong(inHeader, tiff + at, value);
+    // written, at 10 and 22. At 7, its count is read as 0x0700, and its first entry, at 9, is one.
+    const QByteArray twoEntries = exifSegment(std::vector<ExifEntry>(2, {.tag = 0x0100, .value = 96}));
+    const QByteArray inHeader = withOrientationAt(withLong(twoEntries, tiff + 4, 6), 20);
+    const QByteArray atSeven = withOrientationAt(withLong(twoEntries, tiff + 4, 7), 9);
+    const QByteArray turning = exifSegment(orientation(6));
+    // Without the offset of the IFD after IFD0, so that its last entry ends with the segment.
+    const auto withoutNextIfd = [](QByteArray segment) {
+        segment.chop(4);
+        qToBigEndian(static_cast<quint16>(segment.size() - 2), segment.data() + 2);
+        return segment;
+    };
     const auto emptyApp1 = [](char length) { return QByteArray("\xff\xe1\0", 3) + length; };
     struct Case {
         QString form;
         QByteArray segment;
         quint32 expected;
+        /// Whether a reader that broke a bound would read past the segment, which ends the process on Qt's assertion
+        /// in a Debug build: so the row runs in a process of its own, which then fails it alone.
+        bool mayReadPast = false;
     };
     std::vector<Case> cases;
     for (quint32 value = 1; value <= 8; ++value) {
@@ -366,6 +383,7 @@ TEST(PictureDecoder, TurnsAJpegByTheOrientationInItsExifsIfd0AsQtsReaderTurnsIt)
         {
             {"orientation 0", exifSegment(orientation(0)), 1},
             {"orientation 9", exifSegment(orientation(9)), 1},
+            {"orientation 65535", exifSegment(orientation(0xffff)), 1},
             {"a LONG", exifSegment({{.type = 4, .value = 6}}), 1},
             {"a count of two", exifSegment({{.count = 2, .value = 6}}), 1},
             {"the first of two", exifSegment({{.value = 3}, {.value = 6}}), 3},
@@ -375,18 +393,35 @@ TEST(PictureDecoder, TurnsAJpegByTheOrientationInItsExifsIfd0AsQtsReaderTurnsIt)
              withLong(exifSegment({{.tag = 0x8769, .type = 4, .value = 8}, {.value = 6}}), tiff + 8 + 2 + 24, 8), 6},
             {"IFD0 past the segment", withLong(exifSegment(orientation(6)), tiff + 4, 0x10000), 1},
             {"IFD0 in the TIFF header", inHeader, 1},
-            {"within a count past the segment", withCountPast(orientation(6)), 6},
-            {"none, within a count past the segment", withCountPast({{.tag = 0x0100, .value = 96}}), 1},
+            {"IFD0 at 7, in the TIFF header", atSeven, 1},
+            {"IFD0 at the segment's last byte", withLong(turning, tiff + 4, turning.size() - tiff - 1), 1, true},
+            {"within a count past the segment", withCount(orientation(6), 0xffff), 6},
+            {"none, within a count past the segment", withCount({{.tag = 0x0100, .value = 96}}, 0xffff), 1},
+            {"one entry past the count", withCount({{.tag = 0x0100, .value = 96}, {.value = 6}}, 1), 1},
+            {"in an entry that ends with the segment", withoutNextIfd(turning), 6},
             {"after an APP1 of length 0", emptyApp1(0) + exifSegment(orientation(6)), 6},
             {"after an APP1 of length 1", emptyApp1(1) + exifSegment(orientation(6)), 6},
             {"none, in 300 IFDs nested", nestedExifSegment(300), 1},
         });
     const PictureBox box{{200, 200}, Fit::whole};
-    for (const auto& [form, segment, expected] : cases) {
-        const QImage image = decodePicture(QByteArray(plainJpeg).insert(2, segment), box);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    qputenv("TMPDIR", qgetenv("XDG_CACHE_HOME")); // What the child leaves behind goes with our private home.
+    for (const auto& [form, segment, expected, mayReadPast] : cases) {
+        const auto shown = [&, &segment = segment] {
+            return decodePicture(QByteArray(plainJpeg).insert(2, segment), box).convertToFormat(QImage::Format_RGB32);
+        };
         const QImage byQt = shownByQt(QByteArray(plainJpeg).insert(2, exifSegment(orientation(expected))), box);
+        if (mayReadPast) {
+            const auto isAsByQt = [&] {
+                const QImage image = shown();
+                return image.size() == byQt.size() && largestDifference(image, byQt) <= 3;
+            };
+            EXPECT_EXIT(std::_Exit(isAsByQt() ? 0 : 1), testing::ExitedWithCode(0), "") << form.toStdString();
+            continue;
+        }
+        const QImage image = shown();
         ASSERT_EQ(image.size(), byQt.size()) << form.toStdString();
-        EXPECT_LE(largestDifference(image.convertToFormat(QImage::Format_RGB32), byQt), 3) << form.toStdString();
+        EXPECT_LE(largestDifference(image, byQt), 3) << form.toStdString();
     }
 }
 
