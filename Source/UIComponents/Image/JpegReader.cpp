@@ -13,8 +13,9 @@
 #include <jerror.h>
 
 // Only libjpeg-turbo's memory manager honours `max_memory_to_use`, as it has since its release 1.5.2. The floor is 2.1,
-// the release that this reader is built and tested with; what came with 2.1 that changes pixels, its block
-// smoothing of the first coefficients, is turned off below.
+// the release that this reader is built and tested with. libjpeg's block smoothing, which makes a progressive picture's
+// pixels depend on the order of its scans, is turned off below, all of it: of the other coefficients, as libjpeg has
+// long smoothed them, and of the first, as it has since 2.1.
 #if !defined(LIBJPEG_TURBO_VERSION_NUMBER) || LIBJPEG_TURBO_VERSION_NUMBER < 2001000
 #error "The JPEG reader needs libjpeg-turbo 2.1 or later: its memory limit, and the release that it is tested with"
 #endif
