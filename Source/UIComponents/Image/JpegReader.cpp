@@ -13,8 +13,9 @@
 #include <jerror.h>
 
 // Only libjpeg-turbo's memory manager honours `max_memory_to_use`, as it has since its release 1.5.2. The floor is 2.1,
-// the release that this reader is built and tested with; what came with 2.1 that changes pixels, its block
-// smoothing of the first coefficients, is turned off below.
+// the release that this reader is built and tested with. libjpeg's block smoothing, which makes a progressive picture's
+// pixels depend on the order of its scans, is turned off below, all of it: of the other coefficients, as libjpeg has
+// long smoothed them, and of the first, as it has since 2.1.
 #if !defined(LIBJPEG_TURBO_VERSION_NUMBER) || LIBJPEG_TURBO_VERSION_NUMBER < 2001000
 #error "The JPEG reader needs libjpeg-turbo 2.1 or later: its memory limit, and the release that it is tested with"
 #endif
@@ -38,7 +39,8 @@ constexpr int mostEndMarkers = 8;
 /// The orientation that the IFD0 of an Exif segment's content (from "Exif\0\0" on) tells, or 1, upright, as Qt's reader
 /// reads it: each entry of IFD0 is looked at once, and no other IFD is followed, so IFD1's orientation, which is its
 /// thumbnail's, is never read. Every offset and count is held to the segment. The first entry with the orientation's
-/// tag decides: one that is not one SHORT of 1 to 8 leaves the picture upright, where browsers go on to the next.
+/// tag decides: one that is not one SHORT leaves the picture upright, where browsers go on to the next, and so does a
+/// SHORT other than 1 to 8 (`turnOfOrientation`).
 int orientationOf(QByteArrayView exif)
 {
     // The TIFF header: its byte order, then 42, then where IFD0 lies. Every offset counts from the header's start.
@@ -67,7 +69,7 @@ int orientationOf(QByteArrayView exif)
             continue;
         const quint32 orientation = number(entry + 8, 2);
         const bool isOneShort = number(entry + 2, 2) == shortType && number(entry + 4, 4) == 1;
-        return isOneShort && orientation >= 1 && orientation <= 8 ? static_cast<int>(orientation) : 1;
+        return isOneShort ? static_cast<int>(orientation) : 1;
     }
     return 1;
 }
@@ -100,6 +102,7 @@ static JpegTurn turnOfOrientation(int orientation)
     case 8:
         return {.isMirrored = true, .isFlipped = true, .isTurnedAQuarter = true};
     default:
+        // Upright: 1, and any number but 2 to 8, 0 and those past 8 among them, as Qt's reader leaves them.
         return {};
     }
 }
@@ -121,6 +124,7 @@ struct JpegReader::State {
     bool hasFirstExif = false;
     QByteArray exif;
     QSize size;
+    bool isGrey = false; ///< Of one component, and so decoded to grey.
     JpegTurn turn;
 
     State(const QByteArray& data, ThreadTime deadline)
@@ -234,15 +238,41 @@ struct JpegReader::State {
 
 namespace {
 
-/// What `read` holds at most besides libjpeg's own buffers, for a picture decoded to `decoded` and shown at `shown`:
-/// the bitmap decoded; and while it is scaled, that and the bitmap scaled, at once; and while that is turned a quarter,
-/// it and its copy turned, at four bytes a pixel. It is mirrored in place.
-qint64 bitmapBytes(QSize decoded, QSize shown, const JpegTurn& turn)
+/// The bytes of a bitmap of `size` at `bytesPerPixel`, each of its rows padded to four bytes, as Qt pads them.
+qint64 bytesOf(QSize size, int bytesPerPixel)
 {
-    const auto bytes = [](QSize size) { return qint64(size.width()) * size.height() * 4; };
-    const qint64 scaling = decoded == shown ? 0 : bytes(shown);
-    const qint64 turning = turn.isTurnedAQuarter ? 2 * bytes(shown) : 0;
-    return std::max(bytes(decoded) + scaling, turning);
+    return qint64(size.width() * bytesPerPixel + 3) / 4 * 4 * size.height();
+}
+
+/// Whether Qt's smooth scaling of a bitmap of grey from `decoded` to `shown` paints it bilinearly into a bitmap of
+/// grey, as it does where neither side shrinks by more than half and it has fewer than 2^20 pixels. Otherwise it
+/// scales a copy converted to RGB32, and converts what that scales to back to grey.
+bool isGreyPaintedBilinearly(QSize decoded, QSize shown)
+{
+    return shown.width() * 2 >= decoded.width() && shown.height() * 2 >= decoded.height()
+           && qint64(decoded.width()) * decoded.height() < qint64(1) << 20;
+}
+
+/// What `read` holds at most besides libjpeg's own buffers, for a picture decoded to `decoded` and shown at `shown`,
+/// of grey at a byte a pixel if `isGrey`, or else of RGB32 at four: the bitmap decoded; and while it is scaled, that
+/// and what Qt's scaling holds; and while that is turned a quarter, it and its copy turned. It is mirrored in place.
+/// Qt scales RGB32 into a copy, and grey as `isGreyPaintedBilinearly` tells: painted into a copy of grey, or through
+/// copies made one from another, each freed once the next is made: a copy of the grey, converted to RGB32, scaled into
+/// another of RGB32, converted back to grey. Its scaling holds besides some 12 bytes for each row and each column shown
+/// (0.8 MB for 65,000 rows), charged at 16, and its painting 28 KB at the most measured, charged at 64 KiB.
+qint64 bitmapBytes(QSize decoded, QSize shown, const JpegTurn& turn, bool isGrey)
+{
+    const int bytesPerPixel = isGrey ? 1 : 4;
+    const qint64 held = bytesOf(decoded, bytesPerPixel);
+    qint64 scaling = 0;
+    if (decoded != shown) {
+        const qint64 qtOwn = 64 * 1024 + 16 * (qint64(shown.width()) + shown.height());
+        scaling = isGrey && !isGreyPaintedBilinearly(decoded, shown)
+                      ? bytesOf(decoded, 4) + std::max(held, bytesOf(shown, 4)) + qtOwn
+                      : bytesOf(shown, bytesPerPixel) + qtOwn;
+    }
+    const qint64 turning = turn.isTurnedAQuarter ? 2 * bytesOf(shown, bytesPerPixel) : 0;
+    return std::max(held + scaling, turning);
 }
 
 /// Converts `count` rows of CMYK from `row` on, as libjpeg decodes them, to colour in place. Stored inverted, as the
@@ -288,6 +318,7 @@ JpegReader::JpegReader(const QByteArray& data, ThreadTime deadline)
         || info.image_width == 0 || info.image_height == 0)
         return;
     state.size = QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
+    state.isGrey = info.num_components == 1;
     if (state.hasFirstExif)
         state.turn = turnOfOrientation(orientationOf(state.exif));
     state.exif = {};
@@ -308,6 +339,11 @@ bool JpegReader::isTurned() const
     return m_state->turn.isTurnedAQuarter;
 }
 
+qint64 JpegReader::bytesOfBitmap(QSize size) const
+{
+    return bytesOf(size, m_state->isGrey ? 1 : 4);
+}
+
 QImage JpegReader::read(std::optional<QSize> scaled, qint64 budget)
 {
     State& state = *m_state;
@@ -325,17 +361,22 @@ QImage JpegReader::read(std::optional<QSize> scaled, qint64 budget)
     info.scale_num = eighths;
     info.scale_denom = 8;
     const bool isCmyk = info.num_components == 4;
-    info.out_color_space = isCmyk ? JCS_CMYK : Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+    const bool isGrey = state.isGrey;
+    // Grey into a bitmap of grey, as Qt's reader decodes it, which Qt then scales otherwise than colour.
+    info.out_color_space = isGrey                            ? JCS_GRAYSCALE
+                           : isCmyk                          ? JCS_CMYK
+                           : Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA
+                                                             : JCS_EXT_ARGB;
     if (!state.attempt([&] { jpeg_calc_output_dimensions(&info); }))
         return {};
     const QSize decoded(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
     // What is left of the budget libjpeg may hold, at the least a little, which it holds whatever it decodes.
-    const qint64 left = budget - bitmapBytes(decoded, shown, state.turn);
+    const qint64 left = budget - bitmapBytes(decoded, shown, state.turn, isGrey);
     if (left <= 0)
         return {};
     info.mem->max_memory_to_use = static_cast<long>(left);
     // Made here, and not in a step that libjpeg may leave.
-    QImage image(decoded, QImage::Format_RGB32);
+    QImage image(decoded, isGrey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (image.isNull())
         return {};
     uchar* const bits = image.bits();

@@ -33,11 +33,15 @@ public:
     [[nodiscard]] QSize size() const;
     /// Whether it is turned a quarter to be upright, so that its width is shown as its height.
     [[nodiscard]] bool isTurned() const;
+    /// What a bitmap of `size` in the format that `read` gives holds: a byte a pixel for a picture of one component,
+    /// decoded to grey as Qt's reader decodes it, its rows padded to four bytes; or four, of RGB32.
+    [[nodiscard]] qint64 bytesOfBitmap(QSize size) const;
 
-    /// The picture decoded at `scaled` (as stored, before it is turned) or at its own size, and then turned upright;
-    /// null if it is broken, cut short, not decoded by the deadline, or would hold more than `budget` bytes: libjpeg's
-    /// own buffers, the bitmap at the nearest eighth of its size above `scaled` that libjpeg decodes it to, and the
-    /// copies, scaled or turned, that are made of that.
+    /// The picture decoded at `scaled` (as stored, before it is turned) or at its own size, and then turned upright: of
+    /// grey for a picture of one component, as Qt's reader decodes it, and otherwise of RGB32. Null if it is broken,
+    /// cut short, not decoded by the deadline, or would hold more than `budget` bytes: libjpeg's own buffers, the
+    /// bitmap at the nearest eighth of its size above `scaled` that libjpeg decodes it to, and the copies, scaled or
+    /// turned, that are made of that.
     [[nodiscard]] QImage read(std::optional<QSize> scaled, qint64 budget);
 
 private:

@@ -212,9 +212,9 @@ QImage decodedJpeg(const QByteArray& data, const PictureBox& box, ThreadTime dea
         return {};
     const std::optional<QSize> scaled =
         smallerToShow(stored, reader.isTurned() ? box.pixels.transposed() : box.pixels, box.fit);
-    // Cut to its box, a picture shown at its own size is copied beside the bitmap that libjpeg decoded; one scaled or
-    // turned is cut from a copy no larger than those that the reader counts already.
-    const qint64 cut = !scaled && !reader.isTurned() ? 4 * area(cutOf(stored, box).value_or(QSize())) : 0;
+    // Cut to its box, a picture shown at its own size is copied beside the bitmap that libjpeg decoded, in its format;
+    // one scaled or turned is cut from a copy no larger than those that the reader counts already.
+    const qint64 cut = !scaled && !reader.isTurned() ? reader.bytesOfBitmap(cutOf(stored, box).value_or(QSize())) : 0;
     return reader.read(scaled, maximumDecodingBytes - cut);
 }
 

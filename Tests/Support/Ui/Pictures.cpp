@@ -4,6 +4,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QtEndian>
 
 #include <gif_lib.h>
@@ -11,10 +12,12 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <csetjmp>
 #include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace quorvex::test::pictures {
@@ -148,6 +151,69 @@ QByteArray lzwOfOneColour(qint64 pixels)
     }
     return blocks + '\0';
 }
+
+/// How libjpeg's makers below meet an error: libjpeg leaves the step that it was in by `longjmp`, and `attempt` then
+/// throws libjpeg's message, so that the test fails, where libjpeg's own handling would end the whole test binary.
+struct JpegErrors {
+    jpeg_error_mgr manager{}; ///< First, so that libjpeg's pointer to it is one to the whole.
+    std::jmp_buf jumpOut{};
+    std::array<char, JMSG_LENGTH_MAX> message{};
+
+    JpegErrors()
+    {
+        jpeg_std_error(&manager);
+        manager.error_exit = [](j_common_ptr info) {
+            auto& errors = *reinterpret_cast<JpegErrors*>(info->err);
+            info->err->format_message(info, errors.message.data());
+            std::longjmp(errors.jumpOut, 1);
+        };
+    }
+    JpegErrors(const JpegErrors&) = delete;
+    JpegErrors& operator=(const JpegErrors&) = delete;
+
+    /// Runs `step`, which calls libjpeg: nothing with a destructor may live in it across a call, as libjpeg leaves it
+    /// by `longjmp`. Throws if libjpeg ends it on an error.
+    template <class Step>
+    void attempt(Step step)
+    {
+        if (setjmp(jumpOut) != 0)
+            throw std::runtime_error("libjpeg could not make the picture: " + std::string(message.data()));
+        step();
+    }
+};
+
+/// Where libjpeg writes what a maker below makes: `bytes`, grown a piece at a time.
+struct JpegDestination {
+    jpeg_destination_mgr manager{}; ///< First, so that libjpeg's pointer to it is one to the whole.
+    QByteArray bytes;
+
+    JpegDestination()
+    {
+        manager.init_destination = [](j_compress_ptr info) { of(info).giveAfter(0); };
+        manager.empty_output_buffer = [](j_compress_ptr info) {
+            JpegDestination& destination = of(info);
+            destination.giveAfter(destination.bytes.size());
+            return TRUE;
+        };
+        manager.term_destination = [](j_compress_ptr info) {
+            JpegDestination& destination = of(info);
+            destination.bytes.chop(static_cast<qsizetype>(destination.manager.free_in_buffer));
+        };
+    }
+    JpegDestination(const JpegDestination&) = delete;
+    JpegDestination& operator=(const JpegDestination&) = delete;
+
+    static JpegDestination& of(j_compress_ptr info) { return *reinterpret_cast<JpegDestination*>(info->dest); }
+
+    /// Gives libjpeg a piece to write into, after the `written` bytes that it has filled.
+    void giveAfter(qsizetype written)
+    {
+        constexpr qsizetype piece = 64 * 1024;
+        bytes.resize(written + piece);
+        manager.next_output_byte = reinterpret_cast<JOCTET*>(bytes.data() + written);
+        manager.free_in_buffer = piece;
+    }
+};
 
 } // namespace
 
@@ -316,96 +382,97 @@ QByteArray jpeg(const QImage& picture, const JpegForm& form)
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
     const QSize size = rgb.size();
     jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* out = nullptr;
-    unsigned long written = 0;
-    jpeg_mem_dest(&info, &out, &written);
-    info.image_width = static_cast<JDIMENSION>(size.width());
-    info.image_height = static_cast<JDIMENSION>(size.height());
-    info.input_components = form.isGrey ? 1 : form.isCmyk ? 4 : 3;
-    info.in_color_space = form.isGrey ? JCS_GRAYSCALE : form.isCmyk ? JCS_CMYK : JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, form.quality, TRUE);
-    for (int i = 0; form.keepsEveryColour && i < info.num_components; ++i) {
-        info.comp_info[i].h_samp_factor = 1;
-        info.comp_info[i].v_samp_factor = 1;
-    }
-    if (form.isProgressive)
-        jpeg_simple_progression(&info);
-    info.arith_code = form.isCodedArithmetically ? TRUE : FALSE;
-    info.restart_interval = static_cast<unsigned int>(form.restartInterval);
+    JpegErrors errors;
+    info.err = &errors.manager;
+    JpegDestination destination;
     std::vector<jpeg_scan_info> scans;
-    for (int i = 0; form.hasScanPerComponent && i < info.num_components; ++i)
-        scans.push_back({.comps_in_scan = 1, .component_index = {i}, .Ss = 0, .Se = DCTSIZE2 - 1, .Ah = 0, .Al = 0});
-    if (form.hasFirstCoefficientsWholeFirst) {
-        info.progressive_mode = TRUE;
-        scans.push_back({.comps_in_scan = info.num_components, .component_index = {0, 1, 2, 3}});
-        // Its two colours first, then its luminance, the first component.
-        for (const auto& [first, last] : {std::pair{1, 5}, std::pair{6, DCTSIZE2 - 1}}) {
-            for (int i = 1; i <= info.num_components; ++i) {
-                scans.push_back(
-                    {.comps_in_scan = 1, .component_index = {i % info.num_components}, .Ss = first, .Se = last});
+    std::vector<JSAMPLE> row(static_cast<size_t>(size.width()) * 4);
+    const auto destroy = qScopeGuard([&] { jpeg_destroy_compress(&info); });
+    errors.attempt([&] {
+        jpeg_create_compress(&info);
+        info.dest = &destination.manager;
+        info.image_width = static_cast<JDIMENSION>(size.width());
+        info.image_height = static_cast<JDIMENSION>(size.height());
+        info.input_components = form.isGrey ? 1 : form.isCmyk ? 4 : 3;
+        info.in_color_space = form.isGrey ? JCS_GRAYSCALE : form.isCmyk ? JCS_CMYK : JCS_RGB;
+        jpeg_set_defaults(&info);
+        jpeg_set_quality(&info, form.quality, TRUE);
+        for (int i = 0; form.keepsEveryColour && i < info.num_components; ++i) {
+            info.comp_info[i].h_samp_factor = 1;
+            info.comp_info[i].v_samp_factor = 1;
+        }
+        if (form.isProgressive)
+            jpeg_simple_progression(&info);
+        info.arith_code = form.isCodedArithmetically ? TRUE : FALSE;
+        info.restart_interval = static_cast<unsigned int>(form.restartInterval);
+        for (int i = 0; form.hasScanPerComponent && i < info.num_components; ++i)
+            scans.push_back(
+                {.comps_in_scan = 1, .component_index = {i}, .Ss = 0, .Se = DCTSIZE2 - 1, .Ah = 0, .Al = 0});
+        if (form.hasFirstCoefficientsWholeFirst) {
+            info.progressive_mode = TRUE;
+            scans.push_back({.comps_in_scan = info.num_components, .component_index = {0, 1, 2, 3}});
+            // Its two colours first, then its luminance, the first component.
+            for (const auto& [first, last] : {std::pair{1, 5}, std::pair{6, DCTSIZE2 - 1}}) {
+                for (int i = 1; i <= info.num_components; ++i) {
+                    scans.push_back(
+                        {.comps_in_scan = 1, .component_index = {i % info.num_components}, .Ss = first, .Se = last});
+                }
             }
         }
-    }
-    if (!scans.empty()) {
-        info.scan_info = scans.data();
-        info.num_scans = static_cast<int>(scans.size());
-    }
-    jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(static_cast<size_t>(size.width()) * 4);
-    while (info.next_scanline < info.image_height) {
-        const uchar* line = rgb.constScanLine(static_cast<int>(info.next_scanline));
-        for (int x = 0; x < size.width(); ++x) {
-            const uchar* pixel = line + 3 * x;
-            // CMYK stored inverted: a reader multiplies each of cyan, magenta and yellow by black.
-            const int black = std::max({pixel[0], pixel[1], pixel[2], uchar(1)});
-            const auto share = [&](uchar channel) { return std::min(255, (channel * 255 + black / 2) / black); };
-            const int values[] = {qGray(pixel[0], pixel[1], pixel[2])};
-            const int cmyk[] = {share(pixel[0]), share(pixel[1]), share(pixel[2]), black};
-            const int* const value = form.isGrey ? values : form.isCmyk ? cmyk : nullptr;
-            for (int i = 0; i < info.input_components; ++i)
-                row[x * info.input_components + i] = static_cast<JSAMPLE>(value ? value[i] : pixel[i]);
+        if (!scans.empty()) {
+            info.scan_info = scans.data();
+            info.num_scans = static_cast<int>(scans.size());
         }
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray bytes(reinterpret_cast<const char*>(out), static_cast<qsizetype>(written));
-    free(out); // NOLINT(cppcoreguidelines-no-malloc): libjpeg's own buffer.
-    return bytes;
+        jpeg_start_compress(&info, TRUE);
+        while (info.next_scanline < info.image_height) {
+            const uchar* line = rgb.constScanLine(static_cast<int>(info.next_scanline));
+            for (int x = 0; x < size.width(); ++x) {
+                const uchar* pixel = line + 3 * x;
+                // CMYK stored inverted: a reader multiplies each of cyan, magenta and yellow by black.
+                const int black = std::max({pixel[0], pixel[1], pixel[2], uchar(1)});
+                const auto share = [&](uchar channel) { return std::min(255, (channel * 255 + black / 2) / black); };
+                const int values[] = {qGray(pixel[0], pixel[1], pixel[2])};
+                const int cmyk[] = {share(pixel[0]), share(pixel[1]), share(pixel[2]), black};
+                const int* const value = form.isGrey ? values : form.isCmyk ? cmyk : nullptr;
+                for (int i = 0; i < info.input_components; ++i)
+                    row[x * info.input_components + i] = static_cast<JSAMPLE>(value ? value[i] : pixel[i]);
+            }
+            JSAMPROW rows[] = {row.data()};
+            jpeg_write_scanlines(&info, rows, 1);
+        }
+        jpeg_finish_compress(&info);
+    });
+    return destination.bytes;
 }
 
 QByteArray baselineOfTheSameCoefficients(const QByteArray& jpeg)
 {
     jpeg_decompress_struct in{};
     jpeg_compress_struct out{};
-    jpeg_error_mgr errors{};
-    in.err = jpeg_std_error(&errors);
-    out.err = &errors;
-    jpeg_create_decompress(&in);
-    jpeg_create_compress(&out);
-    jpeg_mem_src(&in, reinterpret_cast<const unsigned char*>(jpeg.constData()),
-                 static_cast<unsigned long>(jpeg.size()));
-    jpeg_read_header(&in, TRUE);
-    jvirt_barray_ptr* const coefficients = jpeg_read_coefficients(&in);
-    jpeg_copy_critical_parameters(&in, &out);
-    out.progressive_mode = FALSE;
-    out.optimize_coding = TRUE;
-    unsigned char* bytes = nullptr;
-    unsigned long written = 0;
-    jpeg_mem_dest(&out, &bytes, &written);
-    jpeg_write_coefficients(&out, coefficients);
-    jpeg_finish_compress(&out);
-    jpeg_finish_decompress(&in);
-    jpeg_destroy_compress(&out);
-    jpeg_destroy_decompress(&in);
-    QByteArray baseline(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(written));
-    free(bytes); // NOLINT(cppcoreguidelines-no-malloc): libjpeg's own buffer.
-    return baseline;
+    JpegErrors errors;
+    in.err = &errors.manager;
+    out.err = &errors.manager;
+    JpegDestination destination;
+    const auto destroy = qScopeGuard([&] {
+        jpeg_destroy_compress(&out);
+        jpeg_destroy_decompress(&in);
+    });
+    errors.attempt([&] {
+        jpeg_create_decompress(&in);
+        jpeg_create_compress(&out);
+        jpeg_mem_src(&in, reinterpret_cast<const unsigned char*>(jpeg.constData()),
+                     static_cast<unsigned long>(jpeg.size()));
+        jpeg_read_header(&in, TRUE);
+        jvirt_barray_ptr* const coefficients = jpeg_read_coefficients(&in);
+        jpeg_copy_critical_parameters(&in, &out);
+        out.progressive_mode = FALSE;
+        out.optimize_coding = TRUE;
+        out.dest = &destination.manager;
+        jpeg_write_coefficients(&out, coefficients);
+        jpeg_finish_compress(&out);
+        jpeg_finish_decompress(&in);
+    });
+    return destination.bytes;
 }
 
 QByteArray blankJpeg(QSize size, BlankJpeg form)

@@ -57,6 +57,18 @@ QByteArray withJpegSide(QByteArray jpeg, int side)
     return jpeg;
 }
 
+/// Grey, in upright stripes of black and white, each a pixel wide.
+QImage stripes(QSize size)
+{
+    QImage picture(size, QImage::Format_Grayscale8);
+    for (int y = 0; y < size.height(); ++y) {
+        uchar* const line = picture.scanLine(y);
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = x % 2 == 0 ? 0 : 255;
+    }
+    return picture;
+}
+
 /// The picture, decoded for a box of 176 pixels: an avatar's on the sharpest screen.
 QImage decodedForAvatar(const QByteArray& data)
 {
@@ -315,7 +327,8 @@ TEST(PictureDecoder, TurnsAJpegAsItsFirstExifSays)
 TEST(PictureDecoder, TurnsAJpegByTheOrientationInItsExifsIfd0AsQtsReaderTurnsIt)
 {
     // Each orientation in either byte order, and forms that are read by IFD0 alone, each entry once, within the
-    // segment: each shown as Qt's reader shows the picture with an Exif of the orientation expected alone.
+    // segment: each shown as Qt's reader shows the picture with an Exif of the orientation expected alone. Each bound
+    // of the reader, on IFD0's place, on its count and on the segment's end, is one that a row here fails if broken.
     const QImage picture = photo({96, 64});
     const QByteArray plainJpeg = jpeg(picture, {.quality = 95});
     const auto orientation = [](quint32 value) { return std::vector<ExifEntry>{{.value = value}}; };
@@ -327,21 +340,37 @@ TEST(PictureDecoder, TurnsAJpegByTheOrientationInItsExifsIfd0AsQtsReaderTurnsIt)
         return segment;
     };
     constexpr qsizetype tiff = 2 + 2 + 6;
-    const auto withCountPast = [&](std::vector<ExifEntry> entries) {
+    const auto withCount = [&](std::vector<ExifEntry> entries, quint16 count) {
         QByteArray segment = exifSegment(entries);
-        qToBigEndian<quint16>(0xffff, segment.data() + tiff + 8);
+        qToBigEndian(count, segment.data() + tiff + 8);
+        return segment;
+    };
+    // An orientation of 6, one SHORT, laid as an entry at `at` over what was written there.
+    const auto withOrientationAt = [&](QByteArray segment, qsizetype at) {
+        for (const auto& [offset, value] : {std::pair{0, 0x0112'0003U}, {4, 1U}, {8, 0x0006'0000U}})
+            segment = withLong(segment, tiff + at + offset, value);
         return segment;
     };
     // IFD0 at 6, where its count is read as 6, and its second entry, at 20, is an orientation: laid over those
-    // written, at 10 and 22.
-    QByteArray inHeader = withLong(exifSegment(std::vector<ExifEntry>(2, {.tag = 0x0100, .value = 96})), tiff + 4, 6);
-    for (const auto& [at, value] : {std::pair{20, 0x0112'0003U}, {24, 1U}, {28, 0x0006'0000U}})
-        inHeader = withLong(inHeader, tiff + at, value);
+    // written, at 10 and 22. At 7, its count is read as 0x0700, and its first entry, at 9, is one.
+    const QByteArray twoEntries = exifSegment(std::vector<ExifEntry>(2, {.tag = 0x0100, .value = 96}));
+    const QByteArray inHeader = withOrientationAt(withLong(twoEntries, tiff + 4, 6), 20);
+    const QByteArray atSeven = withOrientationAt(withLong(twoEntries, tiff + 4, 7), 9);
+    const QByteArray turning = exifSegment(orientation(6));
+    // Without the offset of the IFD after IFD0, so that its last entry ends with the segment.
+    const auto withoutNextIfd = [](QByteArray segment) {
+        segment.chop(4);
+        qToBigEndian(static_cast<quint16>(segment.size() - 2), segment.data() + 2);
+        return segment;
+    };
     const auto emptyApp1 = [](char length) { return QByteArray("\xff\xe1\0", 3) + length; };
     struct Case {
         QString form;
         QByteArray segment;
         quint32 expected;
+        /// Whether a reader that broke a bound would read past the segment, which ends the process on Qt's assertion
+        /// in a Debug build: so the row runs in a process of its own, which then fails it alone.
+        bool mayReadPast = false;
     };
     std::vector<Case> cases;
     for (quint32 value = 1; value <= 8; ++value) {
@@ -354,6 +383,7 @@ TEST(PictureDecoder, TurnsAJpegByTheOrientationInItsExifsIfd0AsQtsReaderTurnsIt)
         {
             {"orientation 0", exifSegment(orientation(0)), 1},
             {"orientation 9", exifSegment(orientation(9)), 1},
+            {"orientation 65535", exifSegment(orientation(0xffff)), 1},
             {"a LONG", exifSegment({{.type = 4, .value = 6}}), 1},
             {"a count of two", exifSegment({{.count = 2, .value = 6}}), 1},
             {"the first of two", exifSegment({{.value = 3}, {.value = 6}}), 3},
@@ -363,45 +393,72 @@ TEST(PictureDecoder, TurnsAJpegByTheOrientationInItsExifsIfd0AsQtsReaderTurnsIt)
              withLong(exifSegment({{.tag = 0x8769, .type = 4, .value = 8}, {.value = 6}}), tiff + 8 + 2 + 24, 8), 6},
             {"IFD0 past the segment", withLong(exifSegment(orientation(6)), tiff + 4, 0x10000), 1},
             {"IFD0 in the TIFF header", inHeader, 1},
-            {"within a count past the segment", withCountPast(orientation(6)), 6},
-            {"none, within a count past the segment", withCountPast({{.tag = 0x0100, .value = 96}}), 1},
+            {"IFD0 at 7, in the TIFF header", atSeven, 1},
+            {"IFD0 at the segment's last byte", withLong(turning, tiff + 4, turning.size() - tiff - 1), 1, true},
+            {"within a count past the segment", withCount(orientation(6), 0xffff), 6},
+            {"none, within a count past the segment", withCount({{.tag = 0x0100, .value = 96}}, 0xffff), 1},
+            {"one entry past the count", withCount({{.tag = 0x0100, .value = 96}, {.value = 6}}, 1), 1},
+            {"in an entry that ends with the segment", withoutNextIfd(turning), 6},
             {"after an APP1 of length 0", emptyApp1(0) + exifSegment(orientation(6)), 6},
             {"after an APP1 of length 1", emptyApp1(1) + exifSegment(orientation(6)), 6},
             {"none, in 300 IFDs nested", nestedExifSegment(300), 1},
         });
     const PictureBox box{{200, 200}, Fit::whole};
-    for (const auto& [form, segment, expected] : cases) {
-        const QImage image = decodePicture(QByteArray(plainJpeg).insert(2, segment), box);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    qputenv("TMPDIR", qgetenv("XDG_CACHE_HOME")); // What the child leaves behind goes with our private home.
+    for (const auto& [form, segment, expected, mayReadPast] : cases) {
+        const auto shown = [&, &segment = segment] {
+            return decodePicture(QByteArray(plainJpeg).insert(2, segment), box).convertToFormat(QImage::Format_RGB32);
+        };
         const QImage byQt = shownByQt(QByteArray(plainJpeg).insert(2, exifSegment(orientation(expected))), box);
+        if (mayReadPast) {
+            const auto isAsByQt = [&] {
+                const QImage image = shown();
+                return image.size() == byQt.size() && largestDifference(image, byQt) <= 3;
+            };
+            EXPECT_EXIT(std::_Exit(isAsByQt() ? 0 : 1), testing::ExitedWithCode(0), "") << form.toStdString();
+            continue;
+        }
+        const QImage image = shown();
         ASSERT_EQ(image.size(), byQt.size()) << form.toStdString();
-        EXPECT_LE(largestDifference(image.convertToFormat(QImage::Format_RGB32), byQt), 3) << form.toStdString();
+        EXPECT_LE(largestDifference(image, byQt), 3) << form.toStdString();
     }
 }
 
 TEST(PictureDecoder, ShowsAJpegAsQtsReaderDoes)
 {
-    // Each form as Qt's reader shows it, scaled and turned alike, within a few levels of each colour.
+    // Each form as Qt's reader shows it, scaled and turned alike: colour within a few levels of each channel, and grey
+    // pixel for pixel. Qt decodes grey into a bitmap of grey, which it scales otherwise than colour: bilinearly, where
+    // neither side shrinks by more than half after libjpeg's eighths and it has fewer than 2^20 pixels, as in each box
+    // here that a picture of grey is scaled for.
     const QImage shaded = photo({1200, 800});
+    const QImage greyShaded = photo({1000, 750});
     const struct {
         const char* form;
         QByteArray data;
+        int mostDifference = 3;
     } cases[] = {
         {"baseline", jpeg(shaded, {.quality = 90})},
         {"progressive", jpeg(shaded, {.quality = 90, .isProgressive = true})},
-        {"grey", jpeg(shaded, {.isGrey = true})},
-        {"grey, progressive", jpeg(shaded, {.isProgressive = true, .isGrey = true})},
+        {"grey", jpeg(shaded, {.isGrey = true}), 0},
+        {"grey, progressive", jpeg(shaded, {.isProgressive = true, .isGrey = true}), 0},
+        {"grey, 1000 x 750", jpeg(greyShaded, {.isGrey = true}), 0},
+        {"grey, turned a quarter and mirrored",
+         jpeg(greyShaded, {.isGrey = true}).insert(2, exifSegment({{.value = 7}})), 0},
+        {"grey, stripes of 96 x 96", jpeg(stripes({96, 96}), {.isGrey = true}), 0},
         {"CMYK, with black", jpeg(shaded, {.isCmyk = true})},
         {"with restart markers", jpeg(shaded, {.restartInterval = 3})},
         {"of colour at every pixel", jpeg(shaded, {.keepsEveryColour = true})},
         {"turned a quarter", turnedJpeg(shaded)},
         {"smaller than its place", jpeg(photo({120, 80}), {})},
     };
-    for (const auto& [form, data] : cases) {
-        for (const PictureBox& box : {PictureBox{{176, 176}}, PictureBox{{300, 100}, Fit::whole}}) {
+    for (const auto& [form, data, mostDifference] : cases) {
+        for (const PictureBox& box : {PictureBox{{176, 176}}, PictureBox{{88, 88}}, PictureBox{{300, 300}, Fit::whole},
+                                      PictureBox{{300, 100}, Fit::whole}}) {
             const QImage expected = shownByQt(data, box);
             const QImage image = decodePicture(data, box).convertToFormat(QImage::Format_RGB32);
             ASSERT_EQ(image.size(), expected.size()) << form;
-            EXPECT_LE(largestDifference(image, expected), 3)
+            EXPECT_LE(largestDifference(image, expected), mostDifference)
                 << form << " in " << box.pixels.width() << "x" << box.pixels.height();
         }
     }
@@ -651,7 +708,9 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesAJpegThanItsBudget)
         GTEST_SKIP() << "Under AddressSanitizer the peak of memory measures the sanitizer";
     // Shown or refused, each within the budget that libjpeg is given, which counts its own buffers. A picture shown at
     // its own size is not scaled, and one turned a quarter is copied so, once it is mirrored in place; one scaled is
-    // charged for its copy scaled, beside the bitmap that it is scaled from.
+    // charged for its copy scaled, beside the bitmap that it is scaled from. Grey is held at a byte a pixel, and its
+    // copies so, but where Qt scales it through copies of RGB32: at an eighth of 24,000 pixels square it shrinks by
+    // more than half.
     const PictureBox avatar{{176, 176}};
     const PictureBox large{{5000, 5000}};
     const auto turned = [](const QByteArray& jpeg, quint32 orientation) {
@@ -684,6 +743,16 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesAJpegThanItsBudget)
          jpeg(photo({3000, 2000}), {}),
          {{2900, 2900}, Fit::whole},
          false},
+        {"grey, 4000 x 6000, at its own size and cut to its box", blankJpeg({4000, 6000}, {.isGrey = true}), large,
+         true},
+        {"grey, 4000 x 8000, at its own size and cut to its box", blankJpeg({4000, 8000}, {.isGrey = true}), large,
+         false},
+        {"grey, turned a quarter, 4000 x 5000, at its own size", turned(blankJpeg({4000, 5000}, {.isGrey = true}), 6),
+         large, true},
+        {"grey, turned a quarter, 4000 x 5600, at its own size", turned(blankJpeg({4000, 5600}, {.isGrey = true}), 6),
+         large, false},
+        {"grey, 24,000 pixels square, scaled through copies of RGB32", blankJpeg({24000, 24000}, {.isGrey = true}),
+         avatar, false},
     };
     ASSERT_FALSE(decodedForAvatar(encoded(noise({600, 600}), "jpeg")).isNull());
     constexpr double mebibyte = 1 << 20;
