@@ -153,6 +153,10 @@ QByteArray costlyPicture(const QString& name)
          [&] {
              return zeroPng({2048, 1536}, 16, 2);
          }},
+        {"png-16-bits-keyed",
+         [&] {
+             return withChunksAfterHeader(zeroPng({1500, 1500}, 16, 2), pngChunk("tRNS", QByteArray(6, '\0')));
+         }},
         {"png-interlaced-4k",
          [&] {
              return zeroPng({3840, 2160}, 8, 2, true);

@@ -89,7 +89,8 @@ constexpr int argb = 68;
 constexpr int deepRgb = 68;
 /// Grayscale16, of a PNG of grey at 16 bits: 96.2, 3.8 more.
 constexpr int deepGrey = 100;
-/// RGBA64, of an RGBA PNG at 16 bits: 128.5, 3.5 more.
+/// RGBA64, of an RGBA PNG at 16 bits, 128.5, of grey at 16 bits with a tRNS, 126.4-128.5, or of RGB at 16 bits with a
+/// colour key, whose RGBX64 is turned into it in place, 124.6-129.3: 2.7 more.
 constexpr int deepArgb = 132;
 } // namespace wholeBitsPerPixel
 
@@ -218,6 +219,22 @@ QImage decodedJpeg(const QByteArray& data, const PictureBox& box, ThreadTime dea
     return reader.read(scaled, maximumDecodingBytes - cut);
 }
 
+/// `image`, of 16 bits a channel, with alpha, clear where its red, green and blue are those of `key` exactly, as libpng
+/// makes a PNG of a colour key: so `Format_RGBA64`, as Qt decodes a PNG with alpha at 16 bits. Qt's RGBX64 is turned
+/// into it in place.
+QImage withColourKey(QImage image, QRgba64 key)
+{
+    image.convertTo(QImage::Format_RGBA64);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgba64*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x].red() == key.red() && line[x].green() == key.green() && line[x].blue() == key.blue())
+                line[x].setAlpha(0);
+        }
+    }
+    return image;
+}
+
 /// A picture that Qt decodes, read from its framing and its header, ready to be decoded for a box, with what that will
 /// cost.
 class PreparedPicture {
@@ -250,12 +267,19 @@ public:
     [[nodiscard]] std::optional<qint64> bytes() const { return m_bytes; }
 
     /// The picture decoded, at most at the size it is shown at, but not yet cut to its place: null if it was not
-    /// decoded in time.
+    /// decoded in time. One of a colour key is decoded whole without it, and scaled once the key is applied, as Qt's
+    /// reader scales a bitmap that it decodes whole.
     [[nodiscard]] QImage read()
     {
-        if (m_scaled)
+        const std::optional<QRgba64> key = m_framed->colourKey;
+        if (m_scaled && !key)
             m_reader->setScaledSize(*m_scaled);
         QImage image = m_reader->read();
+        if (key && threadTime() <= m_deadline && image.size() == m_framed->size) {
+            image = withColourKey(std::move(image), *key);
+            if (m_scaled)
+                image = image.scaled(*m_scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
         // Qt scales the bitmap after its last read, so once more past the deadline is refused too. The framing told
         // the bitmap's size, and so Qt's reader scaled it to the size asked for: one of another size is broken.
         if (threadTime() > m_deadline || image.size() != m_scaled.value_or(m_framed->size))
