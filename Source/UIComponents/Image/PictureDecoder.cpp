@@ -79,7 +79,10 @@ private:
 namespace wholeBitsPerPixel {
 /// Mono, of a BMP of 1 bit: 33.9 measured, 2.1 more.
 constexpr int mono = 36;
-/// Indexed8 or Grayscale8, of a BMP of 4 or 8 bits or a PNG of grey: 47.9-48.4, 3.6 more.
+/// Mono, of a PNG of a palette or grey of 1 bit, with a tRNS or without: 33.2-35.4, 2.6 more.
+constexpr int pngMono = 38;
+/// Indexed8 or Grayscale8, of a BMP of 4 or 8 bits, 47.9-48.4, or of a PNG of a palette or grey of 2 to 8 bits, with a
+/// tRNS or without, 46.9-49.5: 2.5 more.
 constexpr int indexed = 52;
 /// RGB32, of an RGB PNG, a GIF or a BMP of 24 bits: 30.7-32.1, 1.9 more.
 constexpr int rgb = 34;
@@ -116,8 +119,12 @@ Decoding decodingOf(const FramedPicture& picture)
         // Qt scales RGB, or grey with alpha, at 8 bits a channel as it reads its rows, unless they are interlaced.
         const bool isScaledAsRead = picture.bitsPerChannel == 8
                                     && (colourType == 2 || colourType == 4 || colourType == 6) && !picture.isInterlaced;
-        if (colourType == 3 || (colourType == 0 && !hasAlpha))
-            return {isDeep ? bits::deepGrey : bits::indexed, decoderRowBytes, isScaledAsRead};
+        // A palette, or grey up to 8 bits, into a byte a pixel, its tRNS in the colours; of 1 bit into a bit. Grey at
+        // 16 bits into Grayscale16, or with a tRNS into RGBA64.
+        if (colourType == 3 || (colourType == 0 && !isDeep))
+            return {picture.bitsPerChannel == 1 ? bits::pngMono : bits::indexed, decoderRowBytes, isScaledAsRead};
+        if (colourType == 0 && !hasAlpha)
+            return {bits::deepGrey, decoderRowBytes, isScaledAsRead};
         return {isDeep ? (hasAlpha ? bits::deepArgb : bits::deepRgb) : (hasAlpha ? bits::argb : bits::rgb),
                 decoderRowBytes, isScaledAsRead};
     }

@@ -59,6 +59,12 @@ QByteArray withJpegSide(QByteArray jpeg, int side)
     return jpeg;
 }
 
+/// A picture of `size` whose every pixel is black or white, drawn at random, the same on each call.
+QImage twoColours(QSize size)
+{
+    return noise(size).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+}
+
 /// The picture, decoded for a box of 176 pixels: an avatar's on the sharpest screen.
 QImage decodedForAvatar(const QByteArray& data)
 {
@@ -248,6 +254,7 @@ TEST(PictureDecoder, ShowsPicturesAsUsersHaveThemOfMorePixelsThanABitmapDecodedW
         {"BMP from the top down", topDownBmp(redAtTheTop)},
         {"BMP of 8 bits, 2400 x 2400", encoded(plain({2400, 2400}).convertToFormat(QImage::Format_Indexed8), "bmp")},
         {"PNG of a palette, 3000 x 2000", encoded(plain({3000, 2000}).convertToFormat(QImage::Format_Indexed8))},
+        {"PNG of a palette of 1 bit, 3534 x 2335", png(twoColours({3534, 2335}), {.bitDepth = 1, .colourType = 3})},
         {"PNG of 16 bits, 2048 x 1536", zeroPng({2048, 1536}, 16, 2)},
         {"PNG interlaced, 2560 x 1800", zeroPng({2560, 1800}, 8, 2, true)},
         {"GIF, 3840 x 2160", gif({3840, 2160}, {3840, 2160})},
@@ -588,6 +595,7 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesThanItReckons)
     // One row for each way that Qt decodes, each large enough that its bitmaps are tens of MiB. Besides what Qt holds,
     // the framing may copy the file.
     const PictureBox avatar{{176, 176}};
+    const QRgba64 greyKey = QRgba64::fromRgba64(1, 1, 1, 0xffff);
     const QByteArray blackKey = pngChunk("tRNS", QByteArray(6, '\0'));
     const struct {
         const char* form;
@@ -602,6 +610,11 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesThanItReckons)
         {"RGB PNG smaller than the box that it fills, and cut to it", zeroPng({2800, 2000}, 8, 2), {{5000, 5000}}},
         {"PNG of grey", zeroPng({3000, 2000}, 8, 0), avatar},
         {"PNG of a palette", encoded(noise({3000, 2000}).convertToFormat(QImage::Format_Indexed8)), avatar},
+        {"PNG of a palette of 1 bit, refused before as 52.5 MiB",
+         png(twoColours({3534, 2335}), {.bitDepth = 1, .colourType = 3}), avatar},
+        {"PNG of grey of 1 bit with a tRNS",
+         png(twoColours({3534, 2335}), {.bitDepth = 1, .colourType = 0, .colourKey = greyKey}), avatar},
+        {"PNG of grey with a tRNS", png(noise({3000, 2000}), {.colourType = 0, .colourKey = greyKey}), avatar},
         {"RGB PNG at 16 bits", zeroPng({2048, 1536}, 16, 2), avatar},
         {"RGB PNG at 16 bits with a colour key", withChunksAfterHeader(zeroPng({1500, 1500}, 16, 2), blackKey), avatar},
         {"RGB PNG at 16 bits with a colour key, interlaced",
@@ -707,10 +720,12 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesAJpegThanItsBudget)
 TEST(PictureDecoder, RefusesAPictureOnlyWhereItsDecodingWouldPassTheLimit)
 {
     // Each beside one that costs as much but for what is reckoned: an interlaced RGBA PNG is decoded whole, where
-    // another is scaled as it is read, and with a tRNS into ARGB; a GIF with a clear colour is reckoned at 68 bits a
-    // pixel, and one whose frame is to restore what lay under it, which its framing leaves unspecified, at 34, as one
-    // whose frame is kept.
+    // another is scaled as it is read, and with a tRNS into ARGB; a palette of 1 bit into a bit a pixel, of 2 into a
+    // byte; grey with a tRNS into a byte a pixel and a palette, with alpha into ARGB; a GIF with a clear colour is
+    // reckoned at 68 bits a pixel, and one whose frame is to restore what lay under it, which its framing leaves
+    // unspecified, at 34, as one whose frame is kept.
     const QByteArray transparency = pngChunk("tRNS", QByteArray(6, '\0'));
+    const QByteArray greyTransparency = pngChunk("tRNS", QByteArray(2, '\0'));
     const struct {
         const char* form;
         QByteArray data;
@@ -720,6 +735,12 @@ TEST(PictureDecoder, RefusesAPictureOnlyWhereItsDecodingWouldPassTheLimit)
         {"  interlaced", zeroPng({3000, 2000}, 8, 6, true), false},
         {"RGB PNG, 2600 x 2000, interlaced", zeroPng({2600, 2000}, 8, 2, true), true},
         {"  with a tRNS", withChunksAfterHeader(zeroPng({2600, 2000}, 8, 2, true), transparency), false},
+        {"PNG of a palette of 1 bit, 3534 x 2335", png(twoColours({3534, 2335}), {.bitDepth = 1, .colourType = 3}),
+         true},
+        {"  of 2 bits", png(twoColours({3534, 2335}), {.bitDepth = 2, .colourType = 3}), false},
+        {"PNG of grey with a tRNS, 3000 x 2000, interlaced",
+         withChunksAfterHeader(zeroPng({3000, 2000}, 8, 0, true), greyTransparency), true},
+        {"  of grey and alpha", zeroPng({3000, 2000}, 8, 4, true), false},
         {"GIF of 3000 x 2000, its frame kept", gif({3000, 2000}, {3000, 2000}, 1, 0, GifDisposal::keep), true},
         {"  what its frame covers restored", gif({3000, 2000}, {3000, 2000}, 2, 0, GifDisposal::previous), true},
         {"  with a clear colour", gif({3000, 2000}, {3000, 2000}, 1, 0, GifDisposal::keep, true), false},
