@@ -616,6 +616,8 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesThanItReckons)
          png(twoColours({3534, 2335}), {.bitDepth = 1, .colourType = 0, .colourKey = greyKey}), avatar},
         {"PNG of grey with a tRNS", png(noise({3000, 2000}), {.colourType = 0, .colourKey = greyKey}), avatar},
         {"RGB PNG at 16 bits", zeroPng({2048, 1536}, 16, 2), avatar},
+        {"RGB PNG at 16 bits, very wide, its decoder's rows half of what it holds", zeroPng({1'000'000, 2}, 16, 2),
+         avatar},
         {"RGB PNG at 16 bits with a colour key", withChunksAfterHeader(zeroPng({1500, 1500}, 16, 2), blackKey), avatar},
         {"RGB PNG at 16 bits with a colour key, interlaced",
          withChunksAfterHeader(zeroPng({1500, 1500}, 16, 2, true), blackKey), avatar},
@@ -723,7 +725,8 @@ TEST(PictureDecoder, RefusesAPictureOnlyWhereItsDecodingWouldPassTheLimit)
     // another is scaled as it is read, and with a tRNS into ARGB; a palette of 1 bit into a bit a pixel, of 2 into a
     // byte; grey with a tRNS into a byte a pixel and a palette, with alpha into ARGB; a GIF with a clear colour is
     // reckoned at 68 bits a pixel, and one whose frame is to restore what lay under it, which its framing leaves
-    // unspecified, at 34, as one whose frame is kept.
+    // unspecified, at 34, as one whose frame is kept. A PNG of 16 bits as wide as its decoder takes lies within the
+    // limit by less than its decoder's two rows of 8 MB, and is shown only if they are reckoned once.
     const QByteArray transparency = pngChunk("tRNS", QByteArray(6, '\0'));
     const QByteArray greyTransparency = pngChunk("tRNS", QByteArray(2, '\0'));
     const struct {
@@ -741,6 +744,7 @@ TEST(PictureDecoder, RefusesAPictureOnlyWhereItsDecodingWouldPassTheLimit)
         {"PNG of grey with a tRNS, 3000 x 2000, interlaced",
          withChunksAfterHeader(zeroPng({3000, 2000}, 8, 0, true), greyTransparency), true},
         {"  of grey and alpha", zeroPng({3000, 2000}, 8, 4, true), false},
+        {"RGB PNG at 16 bits, 1,000,000 x 2", zeroPng({1'000'000, 2}, 16, 2), true},
         {"GIF of 3000 x 2000, its frame kept", gif({3000, 2000}, {3000, 2000}, 1, 0, GifDisposal::keep), true},
         {"  what its frame covers restored", gif({3000, 2000}, {3000, 2000}, 2, 0, GifDisposal::previous), true},
         {"  with a clear colour", gif({3000, 2000}, {3000, 2000}, 1, 0, GifDisposal::keep, true), false},
