@@ -62,6 +62,8 @@ inline constexpr CostlyPicture costlyPictures[] = {
     {"bmp-2400", "BMP 2400 x 2400 at 8 bits"},
     {"png-palette", "PNG 3000 x 2000 of a palette"},
     {"png-16-bits-small", "PNG 2048 x 1536 at 16 bits"},
+    {"png-16-bits-keyed", "PNG 1500 x 1500 at 16 bits, a colour key"},
+    {"png-palette-1-bit", "PNG 3534 x 2335 of a palette of 1 bit"},
     {"png-interlaced-4k", "PNG 3840 x 2160 interlaced"},
     {"gif-4k", "GIF 3840 x 2160"},
     {"gif-restore", "GIF 2048 x 2048, clear, frame restores"},

@@ -153,6 +153,15 @@ QByteArray costlyPicture(const QString& name)
          [&] {
              return zeroPng({2048, 1536}, 16, 2);
          }},
+        {"png-16-bits-keyed",
+         [&] {
+             return withChunksAfterHeader(zeroPng({1500, 1500}, 16, 2), pngChunk("tRNS", QByteArray(6, '\0')));
+         }},
+        {"png-palette-1-bit",
+         [&] {
+             const QImage twoColours = noise({3534, 2335}).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+             return png(twoColours, {.bitDepth = 1, .colourType = 3});
+         }},
         {"png-interlaced-4k",
          [&] {
              return zeroPng({3840, 2160}, 8, 2, true);

@@ -3,7 +3,7 @@
 packages=(
     g++ cmake ninja-build ccache mold pkg-config clang-format openssl python3
     qt6-base-dev qt6-svg-dev qt6-webengine-dev qt6-qpa-plugins fonts-inter
-    libcpp-httplib-dev nlohmann-json3-dev libssl-dev zlib1g-dev libjpeg-dev libgif-dev libbrotli-dev libzstd-dev libgtest-dev libgmock-dev
+    libcpp-httplib-dev nlohmann-json3-dev libssl-dev zlib1g-dev libjpeg-dev libgif-dev libpng-dev libbrotli-dev libzstd-dev libgtest-dev libgmock-dev
 )
 
 jobs=${JOBS:-$(nproc)}

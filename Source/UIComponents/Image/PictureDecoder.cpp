@@ -79,7 +79,10 @@ private:
 namespace wholeBitsPerPixel {
 /// Mono, of a BMP of 1 bit: 33.9 measured, 2.1 more.
 constexpr int mono = 36;
-/// Indexed8 or Grayscale8, of a BMP of 4 or 8 bits or a PNG of grey: 47.9-48.4, 3.6 more.
+/// Mono, of a PNG of a palette or grey of 1 bit, with a tRNS or without: 33.2-35.4, 2.6 more.
+constexpr int pngMono = 38;
+/// Indexed8 or Grayscale8, of a BMP of 4 or 8 bits, 47.9-48.4, or of a PNG of a palette or grey of 2 to 8 bits, with a
+/// tRNS or without, 46.9-49.5: 2.5 more.
 constexpr int indexed = 52;
 /// RGB32, of an RGB PNG, a GIF or a BMP of 24 bits: 30.7-32.1, 1.9 more.
 constexpr int rgb = 34;
@@ -89,7 +92,8 @@ constexpr int argb = 68;
 constexpr int deepRgb = 68;
 /// Grayscale16, of a PNG of grey at 16 bits: 96.2, 3.8 more.
 constexpr int deepGrey = 100;
-/// RGBA64, of an RGBA PNG at 16 bits: 128.5, 3.5 more.
+/// RGBA64, of an RGBA PNG at 16 bits, 128.5, of grey at 16 bits with a tRNS, 126.4-128.5, or of RGB at 16 bits with a
+/// colour key, whose RGBX64 is turned into it in place, 124.6-129.3: 2.7 more.
 constexpr int deepArgb = 132;
 } // namespace wholeBitsPerPixel
 
@@ -115,8 +119,12 @@ Decoding decodingOf(const FramedPicture& picture)
         // Qt scales RGB, or grey with alpha, at 8 bits a channel as it reads its rows, unless they are interlaced.
         const bool isScaledAsRead = picture.bitsPerChannel == 8
                                     && (colourType == 2 || colourType == 4 || colourType == 6) && !picture.isInterlaced;
-        if (colourType == 3 || (colourType == 0 && !hasAlpha))
-            return {isDeep ? bits::deepGrey : bits::indexed, decoderRowBytes, isScaledAsRead};
+        // A palette, or grey up to 8 bits, into a byte a pixel, its tRNS in the colours; of 1 bit into a bit. Grey at
+        // 16 bits into Grayscale16, or with a tRNS into RGBA64.
+        if (colourType == 3 || (colourType == 0 && !isDeep))
+            return {picture.bitsPerChannel == 1 ? bits::pngMono : bits::indexed, decoderRowBytes, isScaledAsRead};
+        if (colourType == 0 && !hasAlpha)
+            return {bits::deepGrey, decoderRowBytes, isScaledAsRead};
         return {isDeep ? (hasAlpha ? bits::deepArgb : bits::deepRgb) : (hasAlpha ? bits::argb : bits::rgb),
                 decoderRowBytes, isScaledAsRead};
     }
@@ -218,6 +226,22 @@ QImage decodedJpeg(const QByteArray& data, const PictureBox& box, ThreadTime dea
     return reader.read(scaled, maximumDecodingBytes - cut);
 }
 
+/// `image`, of 16 bits a channel, with alpha, clear where its red, green and blue are those of `key` exactly, as libpng
+/// makes a PNG of a colour key: so `Format_RGBA64`, as Qt decodes a PNG with alpha at 16 bits. Qt's RGBX64 is turned
+/// into it in place.
+QImage withColourKey(QImage image, QRgba64 key)
+{
+    image.convertTo(QImage::Format_RGBA64);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgba64*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x].red() == key.red() && line[x].green() == key.green() && line[x].blue() == key.blue())
+                line[x].setAlpha(0);
+        }
+    }
+    return image;
+}
+
 /// A picture that Qt decodes, read from its framing and its header, ready to be decoded for a box, with what that will
 /// cost.
 class PreparedPicture {
@@ -250,12 +274,19 @@ public:
     [[nodiscard]] std::optional<qint64> bytes() const { return m_bytes; }
 
     /// The picture decoded, at most at the size it is shown at, but not yet cut to its place: null if it was not
-    /// decoded in time.
+    /// decoded in time. One of a colour key is decoded whole without it, and scaled once the key is applied, as Qt's
+    /// reader scales a bitmap that it decodes whole.
     [[nodiscard]] QImage read()
     {
-        if (m_scaled)
+        const std::optional<QRgba64> key = m_framed->colourKey;
+        if (m_scaled && !key)
             m_reader->setScaledSize(*m_scaled);
         QImage image = m_reader->read();
+        if (key && threadTime() <= m_deadline && image.size() == m_framed->size) {
+            image = withColourKey(std::move(image), *key);
+            if (m_scaled)
+                image = image.scaled(*m_scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
         // Qt scales the bitmap after its last read, so once more past the deadline is refused too. The framing told
         // the bitmap's size, and so Qt's reader scaled it to the size asked for: one of another size is broken.
         if (threadTime() > m_deadline || image.size() != m_scaled.value_or(m_framed->size))

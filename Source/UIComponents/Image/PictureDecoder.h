@@ -13,7 +13,7 @@ namespace quorvex {
 
 /// The most memory that a picture may hold while it is decoded, by what its header says and the size that it is shown
 /// at. For a picture that Qt decodes, as measured for each way that it decodes (`PictureDecoder.cpp`): a bitmap
-/// decoded whole in its own format (8 bits per pixel for a palette or grey, 32 for RGB, 64 at 16 bits a channel), the
+/// decoded whole in its own format (1 or 8 bits per pixel for a palette or grey, 32 for RGB, 64 at 16 bits each), the
 /// copy that smooth scaling converts it to, and the bitmap scaled; a few rows as wide as a PNG that it scales as it
 /// reads, and what they come to; a GIF's screen. For a JPEG: whatever libjpeg holds, which it counts itself, and
 /// the bitmaps that it decodes and that are scaled and turned from that. Besides, the framing may copy a picture once,

@@ -47,7 +47,10 @@ private:
 
 /// A PNG of its header, its palette, its transparency and its image data: the chunks that a bitmap needs. Those that
 /// a decoder must understand (whose type begins with a capital) are all kept, so that one Qt does not know still
-/// breaks the picture. Its image data is cut anew into chunks of `maximumImageChunk`, each checked as it came.
+/// breaks the picture. Its image data is cut anew into chunks of `maximumImageChunk`, each checked as it came. Of RGB
+/// at 16 bits, its transparency is left out, and the colour key that libpng would take from it kept aside: libpng
+/// passes over a tRNS of another length, one whose checksum fails and one after the first image chunk; and a palette
+/// after the tRNS that it took, of whole colours, at most 256, makes it no key at all.
 std::optional<FramedPicture> framedPng(const Bytes& in, const QByteArray& data)
 {
     // Each a few bytes, and Qt reads them one by one: an image cut into thousands is no picture.
@@ -62,6 +65,14 @@ std::optional<FramedPicture> framedPng(const Bytes& in, const QByteArray& data)
     int colourType = 0;
     bool isInterlaced = false;
     bool isClear = false;
+    bool isKeyed = false; // Of RGB at 16 bits.
+    bool hasImageData = false;
+    bool isKeyTaken = false;
+    std::optional<QRgba64> colourKey;
+    const auto isChecked = [&](qsizetype at, qint64 length) {
+        const auto* checked = reinterpret_cast<const Bytef*>(data.constData() + at + 4);
+        return crc32(0, checked, static_cast<uInt>(length + 4)) == static_cast<uLong>(in.bigEndian(at + 8 + length, 4));
+    };
 
     qsizetype imageChunk = -1; // Where the chunk of image data being filled begins in `kept`.
     const auto closeImageChunk = [&] {
@@ -102,6 +113,7 @@ std::optional<FramedPicture> framedPng(const Bytes& in, const QByteArray& data)
             bitsPerChannel = in.byte(at + 16);
             colourType = in.byte(at + 17);
             isInterlaced = in.byte(at + 20) != 0;
+            isKeyed = colourType == 2 && bitsPerChannel == 16;
             // A side is at most 2^31 - 1 pixels.
             constexpr qint64 longestSide = std::numeric_limits<qint32>::max();
             if (width < 1 || height < 1 || width > longestSide || height > longestSide)
@@ -109,20 +121,28 @@ std::optional<FramedPicture> framedPng(const Bytes& in, const QByteArray& data)
         }
         isClear |= type == "tRNS";
         const bool isCritical = (type[0] & 0x20) == 0;
-        if (type == "IDAT" && length > 0) {
-            const auto* checked = reinterpret_cast<const Bytef*>(data.constData() + at + 4);
-            if (crc32(0, checked, static_cast<uInt>(length + 4))
-                != static_cast<uLong>(in.bigEndian(at + 8 + length, 4)))
+        if (isKeyed && type == "tRNS") {
+            if (!hasImageData && !isKeyTaken && length == 6 && isChecked(at, length)) {
+                isKeyTaken = true;
+                colourKey = QRgba64::fromRgba64(static_cast<quint16>(in.bigEndian(at + 8, 2)),
+                                                static_cast<quint16>(in.bigEndian(at + 10, 2)),
+                                                static_cast<quint16>(in.bigEndian(at + 12, 2)), 0xffff);
+            }
+        } else if (type == "IDAT" && length > 0) {
+            if (!isChecked(at, length))
                 return {};
             if (++keptChunks > maximumKeptChunks)
                 return {};
             addImageData(in.view(at + 8, length));
         } else if ((isCritical || type == "tRNS") && type != "IDAT") {
+            if (isKeyed && type == "PLTE" && !hasImageData && length <= 3 * 256 && length % 3 == 0)
+                colourKey.reset();
             if (++keptChunks > maximumKeptChunks)
                 return {};
             closeImageChunk();
             kept += QByteArrayView(data).sliced(at, 12 + length);
         }
+        hasImageData |= type == "IDAT";
         if (type == "IEND")
             break;
         at += 12 + length;
@@ -133,7 +153,8 @@ std::optional<FramedPicture> framedPng(const Bytes& in, const QByteArray& data)
                          .bitsPerChannel = bitsPerChannel,
                          .colourType = colourType,
                          .isInterlaced = isInterlaced,
-                         .hasTransparency = isClear};
+                         .hasTransparency = isKeyed ? colourKey.has_value() : isClear,
+                         .colourKey = colourKey};
 }
 
 /// A GIF of its first frame alone, which is all that is shown: its header and global palette, the control block of

@@ -6,6 +6,7 @@
 // costs to decode is reckoned from these facts in one place, `PictureDecoder.cpp`.
 
 #include <QByteArray>
+#include <QRgba64>
 #include <QSize>
 
 #include <optional>
@@ -40,8 +41,13 @@ struct FramedPicture {
     int colourType = 0;
     int bitsPerPixel = 0;
     bool isInterlaced = false;
-    /// A PNG's tRNS chunk, or the clear colour of a GIF's first frame.
+    /// A PNG's tRNS chunk, or the clear colour of a GIF's first frame; of an RGB PNG at 16 bits, its `colourKey`.
     bool hasTransparency = false;
+    /// Of an RGB PNG at 16 bits, the colour that its tRNS makes clear, as libpng takes it: the first tRNS of six bytes
+    /// whose checksum holds, before any image data, unless a palette follows it there. Its tRNS chunks are left out of
+    /// `data`, since Qt's reader leaves most of such a bitmap unwritten, and the colour is made clear once Qt has
+    /// decoded the bitmap without it (`PictureDecoder.cpp`).
+    std::optional<QRgba64> colourKey;
 };
 
 /// The most bytes of a PNG's image data that its decoder is given in one read, which it then unpacks whole before it

@@ -9,6 +9,7 @@
 
 #include <gif_lib.h>
 #include <jpeglib.h>
+#include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -245,6 +246,127 @@ QImage noise(QSize size)
         random.fillRange(line, size.width());
     }
     return picture;
+}
+
+namespace {
+
+/// What `png` gives libpng to write: its rows of a byte a sample below 8 bits, of two at 16.
+struct PngImage {
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+    int depth = 8;
+    int colourType = 2;
+    bool isInterlaced = false;
+    png_bytepp rows = nullptr;
+    const png_color* palette = nullptr;
+    int colours = 0;
+    const png_byte* alphas = nullptr;
+    int alphaCount = 0;
+    const png_color_16* key = nullptr;
+};
+
+/// Writes `image` to `out` by libpng: false if it could not. Nothing here has a destructor that libpng's jump past it
+/// on an error would skip.
+bool isWrittenByLibpng(const PngImage& image, QByteArray* out)
+{
+    const auto write = [](png_structp png, png_bytep bytes, size_t count) {
+        static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(bytes), qsizetype(count));
+    };
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) { // NOLINT(cert-err52-cpp): libpng's own way of telling an error.
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, out, write, nullptr);
+    png_set_IHDR(png, info, image.width, image.height, image.depth, image.colourType,
+                 image.isInterlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    if (image.colourType == 3) {
+        png_set_PLTE(png, info, image.palette, image.colours);
+        if (image.alphaCount > 0)
+            png_set_tRNS(png, info, image.alphas, image.alphaCount, nullptr);
+    }
+    if (image.key)
+        png_set_tRNS(png, info, nullptr, 0, image.key);
+    png_write_info(png, info);
+    if (image.depth < 8)
+        png_set_packing(png);
+    png_write_image(png, image.rows);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+} // namespace
+
+QByteArray png(const QImage& picture, const PngForm& form)
+{
+    const int width = picture.width();
+    const int height = picture.height();
+    const int depth = form.bitDepth;
+    const int type = form.colourType;
+    const int channels = type == 6 ? 4 : type == 2 ? 3 : type == 4 ? 2 : 1;
+    const auto sample = [&](int value) { return static_cast<quint16>(value >> (16 - depth)); };
+    // A byte for each sample below 8 bits, which libpng packs, and two of the most significant first at 16.
+    const qsizetype rowBytes = qsizetype(width) * channels * (depth == 16 ? 2 : 1);
+    std::vector<png_byte> samples(static_cast<size_t>(rowBytes) * static_cast<size_t>(height));
+    const QImage indexed = picture.convertToFormat(QImage::Format_Indexed8);
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale16);
+    const QImage deep = picture.convertToFormat(QImage::Format_RGBA64);
+    for (int y = 0; y < height; ++y) {
+        png_byte* out = samples.data() + y * rowBytes;
+        const auto* colours = reinterpret_cast<const QRgba64*>(deep.constScanLine(y));
+        const auto* greys = reinterpret_cast<const quint16*>(grey.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgba64 colour = colours[x];
+            using Samples = std::array<quint16, 4>;
+            const Samples values = type == 3                ? Samples{indexed.constScanLine(y)[x]}
+                                   : type == 0 || type == 4 ? Samples{sample(greys[x]), sample(colour.alpha())}
+                                                            : Samples{sample(colour.red()), sample(colour.green()),
+                                                                      sample(colour.blue()), sample(colour.alpha())};
+            for (int channel = 0; channel < channels; ++channel) {
+                if (depth == 16)
+                    *out++ = static_cast<png_byte>(values[channel] >> 8);
+                *out++ = static_cast<png_byte>(values[channel] & 0xff);
+            }
+        }
+    }
+    std::vector<png_color> palette;
+    std::vector<png_byte> alphas;
+    for (const QRgb colour : indexed.colorTable()) {
+        palette.push_back({static_cast<png_byte>(qRed(colour)), static_cast<png_byte>(qGreen(colour)),
+                           static_cast<png_byte>(qBlue(colour))});
+        alphas.push_back(static_cast<png_byte>(qAlpha(colour)));
+    }
+    while (!alphas.empty() && alphas.back() == 255)
+        alphas.pop_back();
+    std::vector<png_bytep> rows(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+        rows[static_cast<size_t>(y)] = samples.data() + y * rowBytes;
+
+    png_color_16 key{};
+    if (form.colourKey) {
+        key.gray = form.colourKey->red();
+        key.red = form.colourKey->red();
+        key.green = form.colourKey->green();
+        key.blue = form.colourKey->blue();
+    }
+    QByteArray out;
+    const PngImage image{.width = static_cast<png_uint_32>(width),
+                         .height = static_cast<png_uint_32>(height),
+                         .depth = depth,
+                         .colourType = type,
+                         .isInterlaced = form.isInterlaced,
+                         .rows = rows.data(),
+                         .palette = palette.data(),
+                         .colours = static_cast<int>(std::min<size_t>(palette.size(), 1U << depth)),
+                         .alphas = alphas.data(),
+                         .alphaCount = static_cast<int>(alphas.size()),
+                         .key = form.colourKey ? &key : nullptr};
+    if (!isWrittenByLibpng(image, &out))
+        throw std::runtime_error("libpng could not write the picture");
+    return out;
 }
 
 QByteArray pngChunk(const QByteArray& type, const QByteArray& data)

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <optional>
 #include <vector>
 
 namespace quorvex::test::pictures {
@@ -26,6 +27,20 @@ namespace quorvex::test::pictures {
 /// `bitDepth` bits a channel, of the colour type of its header (2 for red, green and blue; 6 with alpha), and
 /// interlaced if `isInterlaced`.
 [[nodiscard]] QByteArray zeroPng(QSize size, int bitDepth = 8, int colourType = 6, bool isInterlaced = false);
+
+/// How `png` writes a picture, by libpng's writer: of depths and colour types that Qt's writer does not choose.
+struct PngForm {
+    int bitDepth = 8;
+    /// 0 for grey, 2 for red, green and blue, 3 for a palette, 4 for grey and alpha, 6 for red, green, blue and alpha.
+    int colourType = 2;
+    bool isInterlaced = false;
+    /// Of grey or RGB, the samples that a tRNS makes clear, of `bitDepth` bits each: of grey, its red alone.
+    std::optional<QRgba64> colourKey;
+};
+/// `picture` as a PNG of `form`: of a palette, its indices and colours as `Format_Indexed8` has them, with a tRNS of
+/// their alphas if any is not opaque; of grey, its grey; else its channels. A sample of grey or of a channel is the top
+/// `bitDepth` bits of its 16.
+[[nodiscard]] QByteArray png(const QImage& picture, const PngForm& form);
 
 /// A PNG chunk of `type` holding `data`, with its checksum.
 [[nodiscard]] QByteArray pngChunk(const QByteArray& type, const QByteArray& data);

@@ -10,12 +10,14 @@
 #include <QColorSpace>
 #include <QImageReader>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -67,6 +69,12 @@ QImage stripes(QSize size)
             line[x] = x % 2 == 0 ? 0 : 255;
     }
     return picture;
+}
+
+/// A picture of `size` whose every pixel is black or white, drawn at random, the same on each call.
+QImage twoColours(QSize size)
+{
+    return noise(size).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
 }
 
 /// The picture, decoded for a box of 176 pixels: an avatar's on the sharpest screen.
@@ -258,6 +266,7 @@ TEST(PictureDecoder, ShowsPicturesAsUsersHaveThemOfMorePixelsThanABitmapDecodedW
         {"BMP from the top down", topDownBmp(redAtTheTop)},
         {"BMP of 8 bits, 2400 x 2400", encoded(plain({2400, 2400}).convertToFormat(QImage::Format_Indexed8), "bmp")},
         {"PNG of a palette, 3000 x 2000", encoded(plain({3000, 2000}).convertToFormat(QImage::Format_Indexed8))},
+        {"PNG of a palette of 1 bit, 3534 x 2335", png(twoColours({3534, 2335}), {.bitDepth = 1, .colourType = 3})},
         {"PNG of 16 bits, 2048 x 1536", zeroPng({2048, 1536}, 16, 2)},
         {"PNG interlaced, 2560 x 1800", zeroPng({2560, 1800}, 8, 2, true)},
         {"GIF, 3840 x 2160", gif({3840, 2160}, {3840, 2160})},
@@ -643,6 +652,8 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesThanItReckons)
     // One row for each way that Qt decodes, each large enough that its bitmaps are tens of MiB. Besides what Qt holds,
     // the framing may copy the file.
     const PictureBox avatar{{176, 176}};
+    const QRgba64 greyKey = QRgba64::fromRgba64(1, 1, 1, 0xffff);
+    const QByteArray blackKey = pngChunk("tRNS", QByteArray(6, '\0'));
     const struct {
         const char* form;
         QByteArray data;
@@ -656,7 +667,20 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesThanItReckons)
         {"RGB PNG smaller than the box that it fills, and cut to it", zeroPng({2800, 2000}, 8, 2), {{5000, 5000}}},
         {"PNG of grey", zeroPng({3000, 2000}, 8, 0), avatar},
         {"PNG of a palette", encoded(noise({3000, 2000}).convertToFormat(QImage::Format_Indexed8)), avatar},
+        {"PNG of a palette of 1 bit, refused before as 52.5 MiB",
+         png(twoColours({3534, 2335}), {.bitDepth = 1, .colourType = 3}), avatar},
+        {"PNG of grey of 1 bit with a tRNS",
+         png(twoColours({3534, 2335}), {.bitDepth = 1, .colourType = 0, .colourKey = greyKey}), avatar},
+        {"PNG of grey with a tRNS", png(noise({3000, 2000}), {.colourType = 0, .colourKey = greyKey}), avatar},
         {"RGB PNG at 16 bits", zeroPng({2048, 1536}, 16, 2), avatar},
+        {"RGB PNG at 16 bits, very wide, its decoder's rows half of what it holds", zeroPng({1'000'000, 2}, 16, 2),
+         avatar},
+        {"RGB PNG at 16 bits with a colour key", withChunksAfterHeader(zeroPng({1500, 1500}, 16, 2), blackKey), avatar},
+        {"RGB PNG at 16 bits with a colour key, interlaced",
+         withChunksAfterHeader(zeroPng({1500, 1500}, 16, 2, true), blackKey), avatar},
+        {"RGB PNG at 16 bits with a colour key, at its own size and cut to its box",
+         withChunksAfterHeader(zeroPng({1400, 1000}, 16, 2), blackKey),
+         {{5000, 5000}}},
         {"RGBA PNG at 16 bits", zeroPng({1500, 1500}, 16, 6), avatar},
         {"Grey PNG at 16 bits", zeroPng({1700, 1700}, 16, 0), avatar},
         {"PNG scaled as read, very wide", zeroPng({1'000'000, 1}, 8, 6), {{176, 176}, Fit::whole}},
@@ -767,10 +791,13 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesAJpegThanItsBudget)
 TEST(PictureDecoder, RefusesAPictureOnlyWhereItsDecodingWouldPassTheLimit)
 {
     // Each beside one that costs as much but for what is reckoned: an interlaced RGBA PNG is decoded whole, where
-    // another is scaled as it is read, and with a tRNS into ARGB; a GIF with a clear colour is reckoned at 68 bits a
-    // pixel, and one whose frame is to restore what lay under it, which its framing leaves unspecified, at 34, as one
-    // whose frame is kept.
+    // another is scaled as it is read, and with a tRNS into ARGB; a palette of 1 bit into a bit a pixel, of 2 into a
+    // byte; grey with a tRNS into a byte a pixel and a palette, with alpha into ARGB; a GIF with a clear colour is
+    // reckoned at 68 bits a pixel, and one whose frame is to restore what lay under it, which its framing leaves
+    // unspecified, at 34, as one whose frame is kept. A PNG of 16 bits as wide as its decoder takes lies within the
+    // limit by less than its decoder's two rows of 8 MB, and is shown only if they are reckoned once.
     const QByteArray transparency = pngChunk("tRNS", QByteArray(6, '\0'));
+    const QByteArray greyTransparency = pngChunk("tRNS", QByteArray(2, '\0'));
     const struct {
         const char* form;
         QByteArray data;
@@ -780,6 +807,13 @@ TEST(PictureDecoder, RefusesAPictureOnlyWhereItsDecodingWouldPassTheLimit)
         {"  interlaced", zeroPng({3000, 2000}, 8, 6, true), false},
         {"RGB PNG, 2600 x 2000, interlaced", zeroPng({2600, 2000}, 8, 2, true), true},
         {"  with a tRNS", withChunksAfterHeader(zeroPng({2600, 2000}, 8, 2, true), transparency), false},
+        {"PNG of a palette of 1 bit, 3534 x 2335", png(twoColours({3534, 2335}), {.bitDepth = 1, .colourType = 3}),
+         true},
+        {"  of 2 bits", png(twoColours({3534, 2335}), {.bitDepth = 2, .colourType = 3}), false},
+        {"PNG of grey with a tRNS, 3000 x 2000, interlaced",
+         withChunksAfterHeader(zeroPng({3000, 2000}, 8, 0, true), greyTransparency), true},
+        {"  of grey and alpha", zeroPng({3000, 2000}, 8, 4, true), false},
+        {"RGB PNG at 16 bits, 1,000,000 x 2", zeroPng({1'000'000, 2}, 16, 2), true},
         {"GIF of 3000 x 2000, its frame kept", gif({3000, 2000}, {3000, 2000}, 1, 0, GifDisposal::keep), true},
         {"  what its frame covers restored", gif({3000, 2000}, {3000, 2000}, 2, 0, GifDisposal::previous), true},
         {"  with a clear colour", gif({3000, 2000}, {3000, 2000}, 1, 0, GifDisposal::keep, true), false},
@@ -837,6 +871,124 @@ TEST(PictureDecoder, GivesAPngsDecoderItsImageDataAKibAtATimeEachChunkChecked)
     const qsizetype data = broken.indexOf("IDAT") + 100;
     broken[data] = static_cast<char>(broken[data] ^ 1);
     EXPECT_FALSE(framedPicture(broken, PictureFormat::png)) << "a chunk whose checksum is wrong is not checked anew";
+}
+
+/// A picture of 16 bits a channel, clear where it is of `key`: every third pixel, in a pattern that moves along each
+/// row. Each pixel after one of the key differs from it by one in a channel, of its low byte or its high byte, and is
+/// opaque; the others are of colours drawn at random, the same on each call.
+QImage keyedPicture(QSize size, QRgba64 key)
+{
+    QImage picture(size, QImage::Format_RGBA64);
+    QRandomGenerator random(size.width() * 65536 + size.height());
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgba64*>(picture.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            std::array<quint16, 3> channels{key.red(), key.green(), key.blue()};
+            const int step = (x + y) / 3 % 6;
+            if ((x + y) % 3 == 1)
+                channels.at(step % 3) ^= step < 3 ? 0x0001 : 0x0100;
+            for (quint16& channel : channels) {
+                if ((x + y) % 3 == 2)
+                    channel = static_cast<quint16>(random.bounded(65536U));
+            }
+            line[x] = QRgba64::fromRgba64(channels[0], channels[1], channels[2], (x + y) % 3 == 0 ? 0 : 0xffff);
+        }
+    }
+    return picture;
+}
+
+TEST(PictureDecoder, ShowsAnRgbPngOfSixteenBitsWithAColourKeyAsItsBytesSay)
+{
+    // Qt's reader leaves most of such a bitmap unwritten or its rows misplaced, of whatever memory held. The same
+    // picture as RGB with a key and as RGBA with its alpha written out must be shown alike, pixel for pixel, at its own
+    // size and scaled as Qt's reader scales a bitmap that it decodes whole; interlaced or not, of a few rows, of many
+    // and of a bitmap past what the heap keeps in its own pages.
+    const QRgba64 key = QRgba64::fromRgba64(0x1234, 0x5678, 0x9abc, 0xffff);
+    for (const QSize size : {QSize(16, 16), QSize(301, 7), QSize(300, 200)}) {
+        const QImage picture = keyedPicture(size, key);
+        for (const bool isInterlaced : {false, true}) {
+            const QByteArray keyed =
+                png(picture, {.bitDepth = 16, .colourType = 2, .isInterlaced = isInterlaced, .colourKey = key});
+            const QByteArray withAlpha = png(picture, {.bitDepth = 16, .colourType = 6, .isInterlaced = isInterlaced});
+            for (const PictureBox& box :
+                 {PictureBox{size}, PictureBox{{176, 176}}, PictureBox{{100, 60}, Fit::whole}}) {
+                const QString form = QString("%1x%2%3 in %4x%5")
+                                         .arg(size.width())
+                                         .arg(size.height())
+                                         .arg(isInterlaced ? ", interlaced," : "")
+                                         .arg(box.pixels.width())
+                                         .arg(box.pixels.height());
+                const QImage expected = decodePicture(withAlpha, box);
+                const QImage image = decodePicture(keyed, box);
+                ASSERT_FALSE(expected.isNull()) << form.toStdString();
+                EXPECT_EQ(image, expected) << form.toStdString();
+                if (box.pixels == size) {
+                    EXPECT_EQ(image.format(), QImage::Format_RGBA64) << form.toStdString();
+                    EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0) << form.toStdString();
+                    EXPECT_EQ(image.pixelColor(1, 0).alpha(), 255) << form.toStdString();
+                }
+            }
+        }
+    }
+}
+
+TEST(PictureDecoder, TakesTheColourKeyOfAnRgbPngOfSixteenBitsAsLibpngTakesIt)
+{
+    // The first tRNS of six bytes whose checksum holds, before any image data; none, if a palette of whole colours
+    // follows it there. libpng passes over the others, each with a warning.
+    const QRgba64 first = QRgba64::fromRgba64(0x1234, 0x5678, 0x9abc, 0xffff);
+    const QRgba64 second = QRgba64::fromRgba64(0x0101, 0xfefe, 0x8000, 0xffff);
+    QImage picture = keyedPicture({64, 48}, first).convertToFormat(QImage::Format_RGBX64);
+    for (int x = 1; x < picture.width(); x += 3)
+        picture.setPixelColor(x, 0, QColor::fromRgba64(second));
+    const auto keyOf = [](QRgba64 key) {
+        QByteArray samples;
+        for (const quint16 sample : {key.red(), key.green(), key.blue()})
+            samples += QByteArray(1, static_cast<char>(sample >> 8)) + static_cast<char>(sample & 0xff);
+        return pngChunk("tRNS", samples);
+    };
+    const auto withBrokenChecksum = [](QByteArray chunk) {
+        chunk[chunk.size() - 1] = static_cast<char>(chunk[chunk.size() - 1] ^ 1);
+        return chunk;
+    };
+    const QByteArray plainPng = png(picture, {.bitDepth = 16, .colourType = 2});
+    const auto beforeImageData = [&](const QByteArray& chunks) { return withChunksAfterHeader(plainPng, chunks); };
+    const QByteArray palette = pngChunk("PLTE", QByteArray(6, '\0'));
+    const struct {
+        const char* form;
+        QByteArray data;
+        std::optional<QRgba64> key;
+    } cases[] = {
+        {"one key", beforeImageData(keyOf(first)), first},
+        {"the first of two", beforeImageData(keyOf(first) + keyOf(second)), first},
+        {"after one of seven bytes", beforeImageData(pngChunk("tRNS", keyOf(first).mid(8, 6) + 'x') + keyOf(second)),
+         second},
+        {"after one of no bytes", beforeImageData(pngChunk("tRNS", {}) + keyOf(second)), second},
+        {"after one whose checksum fails", beforeImageData(withBrokenChecksum(keyOf(first)) + keyOf(second)), second},
+        {"after the image data", plainPng.chopped(12) + keyOf(first) + pngChunk("IEND", {}), std::nullopt},
+        {"after a palette", beforeImageData(palette + keyOf(first)), first},
+        {"before a palette", beforeImageData(keyOf(first) + palette), std::nullopt},
+        {"before a palette, and another after it", beforeImageData(keyOf(first) + palette + keyOf(second)),
+         std::nullopt},
+        {"before a palette of a colour and a half", beforeImageData(keyOf(first) + pngChunk("PLTE", QByteArray(5, 0))),
+         first},
+    };
+    for (const auto& [form, data, key] : cases) {
+        QImage clear = picture.convertToFormat(QImage::Format_RGBA64);
+        for (int y = 0; key && y < clear.height(); ++y) {
+            for (int x = 0; x < clear.width(); ++x) {
+                const QRgba64 colour = clear.pixelColor(x, y).rgba64();
+                if (colour.red() == key->red() && colour.green() == key->green() && colour.blue() == key->blue())
+                    clear.setPixelColor(x, y, QColor::fromRgba64(key->red(), key->green(), key->blue(), 0));
+            }
+        }
+        const QByteArray expected = key ? png(clear, {.bitDepth = 16, .colourType = 6}) : plainPng;
+        for (const PictureBox& box : {PictureBox{{64, 48}}, PictureBox{{32, 32}}}) {
+            const QImage image = decodePicture(data, box);
+            ASSERT_FALSE(image.isNull()) << form;
+            EXPECT_EQ(image, decodePicture(expected, box)) << form << " in " << box.pixels.width();
+        }
+    }
 }
 
 } // namespace
