@@ -223,7 +223,7 @@ QImage decodedJpeg(const QByteArray& data, const PictureBox& box, ThreadTime dea
 class PreparedPicture {
 public:
     PreparedPicture(const QByteArray& data, PictureFormat format, const PictureBox& box, ThreadTime deadline)
-        : m_framed(framedPicture(data, format))
+        : m_framed(framedPicture(data, format, deadline))
         , m_deadline(deadline)
     {
         if (!m_framed || threadTime() > deadline)

@@ -28,7 +28,8 @@ inline constexpr qint64 maximumDecodingBytes = qint64(40) << 20;
 /// picture is refused: so what its header does not tell (a zlib stream that unpacks to far more than its picture
 /// needs, or a JPEG whose few bytes go through every block of it many times) is bounded too. It is read before each
 /// step, and once more after Qt's reader returns, since Qt scales the bitmap after its last read: so what runs past it
-/// is the decoder's work on one read, a few ms, or that one scaling. At most half a second, so that the background
+/// is the decoder's work on one read, a few ms, or that one scaling. A GIF's framing reads it too, at each 16,384 of
+/// the blocks that it walks, a few bytes each, before Qt reads any. At most half a second, so that the background
 /// queue's two threads are soon free, and twice the costliest picture of the bench such as users have: a screenshot of
 /// 3840 by 2160 in PNG with alpha, 183 ms here (`Scripts/bench --pictures`). A desktop background of 5120 by 2880 in
 /// PNG takes more than half of it, 274-328 ms.

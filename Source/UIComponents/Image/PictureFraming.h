@@ -5,6 +5,8 @@
 // PNG's chunks, a GIF's blocks, a BMP's header) and never into its pixels, which the decoders alone read. What that
 // costs to decode is reckoned from these facts in one place, `PictureDecoder.cpp`.
 
+#include "Platform/System/ThreadTime.h"
+
 #include <QByteArray>
 #include <QSize>
 
@@ -50,7 +52,9 @@ struct FramedPicture {
 inline constexpr qsizetype maximumImageChunk = 1024;
 
 /// The picture in `data`, of `format`, or nothing if Qt may not decode it: of another format (a JPEG among them), or
-/// broken in its framing. Any thread.
-[[nodiscard]] std::optional<FramedPicture> framedPicture(const QByteArray& data, PictureFormat format);
+/// broken in its framing, or a GIF whose blocks were still being walked when its thread's clock passed `deadline`.
+/// Any thread.
+[[nodiscard]] std::optional<FramedPicture> framedPicture(const QByteArray& data, PictureFormat format,
+                                                         ThreadTime deadline = ThreadTime::max());
 
 } // namespace quorvex

@@ -568,6 +568,46 @@ TEST(PictureDecoder, ConvertsTheRowsOfACmykJpegUnderTheClockThatReadsEach)
     }
 }
 
+TEST(PictureDecoder, WalksTheBlocksOfAGifUnderTheClock)
+{
+    // 8 MiB of small blocks, which its framing walks before Qt reads any of it: control blocks or comments before its
+    // frame, or its codes in blocks of a byte. Its deadline set at each tenth of its own walk, measured on this thread
+    // just before: refused, or framed where it ended in time, each ends within a tenth of that walk of its deadline, as
+    // its clock is read at each 16,384 blocks, a 128th of the walk or less. Walked whole before the clock is read, it
+    // would run on past a deadline that fell in it by the rest of the walk.
+    using namespace std::chrono_literals;
+    const QByteArray frame = gif({16, 16}, {16, 16});
+    const qsizetype codes = 13 + 12 + 10 + 1; // Its header, palette, frame's descriptor and code size.
+    const struct {
+        const char* form;
+        QByteArray data;
+    } cases[] = {
+        {"control blocks", gifAfterControlBlocks(1'048'000)},
+        {"comments", gifAfterControlBlocks(1'048'000, true)},
+        {"codes in blocks of a byte",
+         frame.left(codes) + QByteArray("\x01\x01", 2).repeated(4'190'000) + frame.right(2)},
+    };
+    for (const auto& [form, data] : cases) {
+        const auto framedBy = [&data = data](ThreadTime deadline) {
+            return framedPicture(data, PictureFormat::gif, deadline).has_value();
+        };
+        EXPECT_FALSE(framedBy(threadTime() - 1ms)) << form;
+        ASSERT_TRUE(framedBy(threadTime() + 60s)) << form;
+        const ThreadTime startedAt = threadTime();
+        ASSERT_TRUE(framedBy(threadTime() + 60s)) << form;
+        const ThreadTime whole = threadTime() - startedAt;
+        for (int tenth = 1; tenth < 10; ++tenth) {
+            const ThreadTime deadline = threadTime() + whole * tenth / 10;
+            const bool isFramed = framedBy(deadline);
+            const ThreadTime past = threadTime() - deadline;
+            EXPECT_LE(past, whole / 10) << form << " at " << tenth << " tenths of " << whole.count() << " ms, "
+                                        << (isFramed ? "framed" : "refused") << " " << past.count() << " ms past";
+        }
+    }
+    // In time, the frame after them is shown.
+    EXPECT_FALSE(decodedForAvatar(gifAfterControlBlocks(1'048'000)).isNull());
+}
+
 TEST(PictureDecoder, RefusesWhatIsNoBitmap)
 {
     // An icon's entries need not have the size that its directory says, no logo is a TIFF, and the web's decoders
