@@ -167,8 +167,8 @@ private:
 /// to stay: it never disposes of the one frame in any case, but of one that is to restore what lay under it, it would
 /// first copy what the frame covers of the screen. Qt decodes the frame onto the screen, whatever size its
 /// reader tells; a frame far larger than the screen costs no more memory, since it is cut to the screen as it is
-/// decoded, only time. The blocks before the frame and those of its codes are walked under the clock, and a walk past
-/// `deadline` refuses the picture.
+/// decoded, only time. Where that is the file as it is, it is the file itself, not a copy. The blocks before the frame
+/// and those of its codes are walked under the clock, and a walk past `deadline` refuses the picture.
 std::optional<FramedPicture> framedGif(const Bytes& in, const QByteArray& data, ThreadTime deadline)
 {
     const auto paletteBytes = [](int flags) { return (flags & 0x80) != 0 ? 3 << ((flags & 7) + 1) : 0; };
@@ -212,15 +212,24 @@ std::optional<FramedPicture> framedGif(const Bytes& in, const QByteArray& data, 
     if (!end)
         return {};
     const bool isWhole = in.byte(*end) == 0;
-    // Copied once, into a copy of its full size: a frame may be most of the file's 8 MiB.
     const QByteArrayView frame = QByteArrayView(data).sliced(at, std::min(*end + 1, in.size()) - at);
+    // The file itself, where what is kept would be all of it as it is: its header, then at most one control block
+    // that is kept as it was, its frame, and, if the frame is whole, the trailer, which ends the file.
+    const bool isAsItIs = at == header + control.size() && in.view(header, control.size()) == control
+                          && at + frame.size() + (isWhole ? 1 : 0) == in.size()
+                          && (!isWhole || in.byte(*end + 1) == ';');
     QByteArray kept;
-    kept.reserve(header + control.size() + frame.size() + 1);
-    kept += in.view(0, header);
-    kept += control;
-    kept += frame;
-    if (isWhole)
-        kept += ';';
+    if (isAsItIs) {
+        kept = data;
+    } else {
+        // Copied once, into a copy of its full size: a frame may be most of the file's 8 MiB.
+        kept.reserve(header + control.size() + frame.size() + 1);
+        kept += in.view(0, header);
+        kept += control;
+        kept += frame;
+        if (isWhole)
+            kept += ';';
+    }
 
     // Qt takes a screen of no width or height to be as large as the frame and where it lies.
     const auto side = [&](qsizetype screenAt, qsizetype frameAt) {

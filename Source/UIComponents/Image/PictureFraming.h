@@ -31,7 +31,8 @@ struct FramedPicture {
     PictureFormat format = PictureFormat::none;
     /// What Qt's decoder is to read: of a PNG, the file without what no bitmap needs, such as texts, colour profiles
     /// and comments, which Qt would unpack and keep whatever their size, and its image data in chunks of at most
-    /// `maximumImageChunk` bytes; of a GIF, its first frame alone; of a BMP, the file as it is.
+    /// `maximumImageChunk` bytes; of a GIF, its first frame alone, which is the file itself where it has no more; of a
+    /// BMP, the file as it is.
     QByteArray data;
     /// Of the bitmap that Qt decodes it into: a GIF's screen, which its reader does not tell, where it tells the size
     /// of the first frame within it.
