@@ -55,6 +55,9 @@ inline constexpr CostlyPicture costlyPictures[] = {
     {"gif-screen", "GIF screen 5700 x 5700, frame 16 x 16"},
     {"gif-codes", "GIF 16 x 16, codes for 16384 x 16384"},
     {"gif-frames", "GIF 2048 x 2048, 8 MiB of frames"},
+    // Walked as its twin of comments is, in 5-7 ms; where each of its control blocks was copied, it took 267 ms.
+    {"gif-control-blocks", "GIF 16 x 16 after 8 MiB of control blocks", 20},
+    {"gif-comments", "  after 8 MiB of comments"},
     {"ico-png", "ICO 16 x 16 holding a PNG of 4096 x 4096"},
     {"ico-bitmap", "ICO 16 x 16, a bitmap of 4096 x 4096"},
     {"bmp", "BMP 2048 x 2048 at 8 bits"},

@@ -34,9 +34,9 @@ void printLimit(const QString& work, double value, double limit, const QString& 
                value <= limit ? "met" : "MISSED");
 }
 
-/// With no limit, a ratio that only informs.
+/// With no limit, a ratio that only informs. Of times, or of what is measured in `unit`.
 void printRatio(const QString& work, double time, double baselineTime, const QString& baseline,
-                std::optional<double> limit)
+                std::optional<double> limit, const QString& unit = "ms")
 {
     const double ratio = time / baselineTime;
     QString target = "-";
@@ -45,8 +45,8 @@ void printRatio(const QString& work, double time, double baselineTime, const QSt
         target = QString("<= %1x").arg(*limit);
         verdict = ratio <= *limit ? "met" : "MISSED";
     }
-    printCells(work, amount(time, "ms") + QString(" = %1x").arg(ratio, 0, 'f', 2),
-               amount(baselineTime, "ms") + ", " + baseline, target, verdict);
+    printCells(work, amount(time, unit) + QString(" = %1x").arg(ratio, 0, 'f', 2),
+               amount(baselineTime, unit) + ", " + baseline, target, verdict);
 }
 
 using Runs = std::vector<Stage::Run>;
@@ -311,9 +311,9 @@ void measureBusyPictures(Stage& stage)
 
 /// Pictures whose cost lies beyond what their bytes or their header tell, each decoded for an avatar's place: the
 /// median of three processes; and five at once of the 16-bit PNG, of the costliest of those that are shown (a palette's
-/// PNG, a GIF of noise, whose first frame the framing copies, and an interlaced PNG), of a phone's photo, of the JPEG
-/// whose scan leaves out components, and of the one whose Exif nests IFDs; and two at once of the palette's PNG and of
-/// the GIF, as the background queue decodes them.
+/// PNG, a GIF of noise, and an interlaced PNG), of a phone's photo, of the JPEG whose scan leaves out components, and
+/// of the one whose Exif nests IFDs; and two at once of the palette's PNG and of the GIF, as the background queue
+/// decodes them.
 void measureCostlyPictures(Stage& stage)
 {
     for (const auto& [name, shown, threadTimeTarget] : costlyPictures) {
@@ -347,6 +347,22 @@ void measureCostlyPictures(Stage& stage)
         }
         const auto time = [](const auto& run) { return run["threadTime"]; };
         printRatio(shown, medianOf(ours, time), medianOf(qt, time), "Qt's reader from a buffer", 1.2);
+    }
+    // What the decoder adds to the peak of memory beside Qt's reader alone, of the costliest GIF that the limits let
+    // through, which the framing gives Qt as it is: one, and five at once.
+    {
+        Runs ours;
+        Runs qt;
+        for (int round = 0; round < 3; ++round) {
+            ours.push_back(stage.runHost("decode", {"gif-noise-limit"}));
+            qt.push_back(stage.runHost("decode", {"gif-noise-limit", "1", "qt"}));
+        }
+        const auto peak = [](const auto& run) { return run["addedToPeak"]; };
+        const double alone = medianOf(qt, peak);
+        printRatio("GIF of noise to the item limit, against Qt", medianOf(ours, peak), alone,
+                   "Qt's reader from a buffer", 1.1, "MiB");
+        printRatio("  five at once", stage.runHost("decode", {"gif-noise-limit", "5"})["addedToPeak"], alone,
+                   "one by Qt's reader", 5 * 1.1, "MiB");
     }
     for (const auto& [name, shown] : {std::pair{"png-16-bits", "Five PNGs at 16 bits at once"},
                                       std::pair{"png-interlaced", "Five interlaced PNGs at once"},

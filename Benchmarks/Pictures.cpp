@@ -34,10 +34,12 @@ bool showsPicture(QWidget* avatar)
     return middle.red() > 200 && middle.green() < 60 && middle.blue() < 60;
 }
 
+/// The most bytes that the cache keeps of a picture.
+constexpr qsizetype itemLimit = 8 << 20;
+
 /// As many copies of `unit` as fill a picture to the item limit, beside the `rest` bytes of it.
 QByteArray filling(const QByteArray& unit, qsizetype rest)
 {
-    constexpr qsizetype itemLimit = 8 << 20;
     return unit.repeated((itemLimit - rest) / unit.size());
 }
 
@@ -48,6 +50,8 @@ QByteArray costlyPicture(const QString& name)
     const QByteArray texts = packedChunk("zTXt", 7'900'000).repeated(4);
     const QSize side(2048, 2048);
     const auto jpegAfter = [&](int scans) { return jpegWithExtraScans(side, scans); };
+    // As many blocks of 8 bytes before a GIF's frame as fill it to the item limit.
+    const int gifBlocks = int((itemLimit - gif({16, 16}, {16, 16}).size()) / 8);
     const std::map<QString, std::function<QByteArray()>> pictures{
         {"png-texts", [&] { return withChunksAfterHeader(dot, texts); }},
         {"png-texts-refused",
@@ -131,6 +135,8 @@ QByteArray costlyPicture(const QString& name)
              const qsizetype header = 6 + 7 + 12;
              return one.left(header) + filling(one.mid(header).chopped(1), header + 1) + one.right(1);
          }},
+        {"gif-control-blocks", [&] { return gifAfterControlBlocks(gifBlocks); }},
+        {"gif-comments", [&] { return gifAfterControlBlocks(gifBlocks, true); }},
         {"ico-png",
          [&] {
              return icon({16, 16}, zeroPng({4096, 4096}));

@@ -18,6 +18,8 @@ void pictures(const QByteArray& input)
         const std::optional<FramedPicture> again = framedPicture(framed->data, format);
         require(again && again->format == framed->format && again->data == framed->data,
                 "what was framed is framed as it is");
+        require(format != PictureFormat::gif || again->data.isSharedWith(framed->data),
+                "a GIF framed is given to Qt as it is, not copied");
     }
     const QImage image = decodePicture(data, box);
     require(image.isNull() || (image.width() <= side && image.height() <= side), "no picture is larger than its box");

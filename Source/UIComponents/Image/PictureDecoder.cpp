@@ -247,7 +247,7 @@ QImage withColourKey(QImage image, QRgba64 key)
 class PreparedPicture {
 public:
     PreparedPicture(const QByteArray& data, PictureFormat format, const PictureBox& box, ThreadTime deadline)
-        : m_framed(framedPicture(data, format))
+        : m_framed(framedPicture(data, format, deadline))
         , m_deadline(deadline)
     {
         if (!m_framed || threadTime() > deadline)

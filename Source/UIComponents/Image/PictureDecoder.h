@@ -17,18 +17,20 @@ namespace quorvex {
 /// copy that smooth scaling converts it to, and the bitmap scaled; a few rows as wide as a PNG that it scales as it
 /// reads, and what they come to; a GIF's screen. For a JPEG: whatever libjpeg holds, which it counts itself, and
 /// the bitmaps that it decodes and that are scaled and turned from that. Besides, the framing may copy a picture once,
-/// up to the item limit, 8 MiB. The most that one picture added to the peak of memory, by `Scripts/bench
-/// --pictures`, is 44.2 MiB: a GIF of noise of 3080 by 3080 in 42 colours, 7.8 MiB, whose frame is copied; of 32
-/// colours, two at once (the background queue's two threads) 86.5 MiB, five at once 216.4 MiB. A palette's PNG of
-/// 3000 by 2000 adds 40.7 MiB, two at once 80.6, five 200.3; an interlaced one of 3840 by 2160 31.9 MiB, a
-/// progressive photo of 4032 by 3024 36.1.
+/// up to the item limit, 8 MiB, but for a GIF that it leaves as it is. The most that one picture added to the peak of
+/// memory, by `Scripts/bench --pictures`, is 40.7 MiB: a palette's PNG of 3000 by 2000, two at once (the background
+/// queue's two threads) 80.6 MiB, five at once 200.3. A GIF of noise of 3080 by 3080 in 42 colours, 7.8 MiB, the
+/// costliest GIF that the limits let through, adds 36.4 MiB, as Qt's reader alone does (36.5), where its copy took it
+/// to 44.2; of 32 colours, two at once 72.6 MiB, five at once 181.4. An interlaced PNG of 3840 by 2160 adds 31.9 MiB,
+/// a progressive photo of 4032 by 3024 36.1.
 inline constexpr qint64 maximumDecodingBytes = qint64(40) << 20;
 
 /// The time of its thread after which a decoding is given no more of the picture's bytes, or told to stop, and the
 /// picture is refused: so what its header does not tell (a zlib stream that unpacks to far more than its picture
 /// needs, or a JPEG whose few bytes go through every block of it many times) is bounded too. It is read before each
 /// step, and once more after Qt's reader returns, since Qt scales the bitmap after its last read: so what runs past it
-/// is the decoder's work on one read, a few ms, or that one scaling. At most half a second, so that the background
+/// is the decoder's work on one read, a few ms, or that one scaling. A GIF's framing reads it too, at each 16,384 of
+/// the blocks that it walks, a few bytes each, before Qt reads any. At most half a second, so that the background
 /// queue's two threads are soon free, and twice the costliest picture of the bench such as users have: a screenshot of
 /// 3840 by 2160 in PNG with alpha, 183 ms here (`Scripts/bench --pictures`). A desktop background of 5120 by 2880 in
 /// PNG takes more than half of it, 274-328 ms.

@@ -157,49 +157,100 @@ std::optional<FramedPicture> framedPng(const Bytes& in, const QByteArray& data)
                          .colourKey = colourKey};
 }
 
+/// A walk through a file's blocks, which reads its thread's clock once in so many of them: so that a walk of millions,
+/// each of a few bytes and a few ns, ends soon after its deadline, while reading the clock, a call into the kernel of
+/// about a microsecond here, adds little to it.
+class ClockedWalk {
+public:
+    explicit ClockedWalk(ThreadTime deadline)
+        : m_deadline(deadline)
+    {
+    }
+
+    /// Whether the walk has run past its deadline, as of one more block.
+    [[nodiscard]] bool isLate()
+    {
+        constexpr int blocksPerReading = 16384;
+        if (++m_blocks < blocksPerReading)
+            return false;
+        m_blocks = 0;
+        return threadTime() > m_deadline;
+    }
+
+private:
+    ThreadTime m_deadline;
+    int m_blocks = 0;
+};
+
 /// A GIF of its first frame alone, which is all that is shown: its header and global palette, the control block of
 /// the frame, and the frame's descriptor, palette and codes. Qt's reader would otherwise go through every frame and
 /// keep the size of each. How the frame is disposed of is left unspecified, which Qt takes as it takes a frame that is
 /// to stay: it never disposes of the one frame in any case, but of one that is to restore what lay under it, it would
 /// first copy what the frame covers of the screen. Qt decodes the frame onto the screen, whatever size its
 /// reader tells; a frame far larger than the screen costs no more memory, since it is cut to the screen as it is
-/// decoded, only time.
-std::optional<FramedPicture> framedGif(const Bytes& in, const QByteArray& data)
+/// decoded, only time. Where that is the file as it is, it is the file itself, not a copy. The blocks before the frame
+/// and those of its codes are walked under the clock, and a walk past `deadline` refuses the picture.
+std::optional<FramedPicture> framedGif(const Bytes& in, const QByteArray& data, ThreadTime deadline)
 {
     const auto paletteBytes = [](int flags) { return (flags & 0x80) != 0 ? 3 << ((flags & 7) + 1) : 0; };
     const qsizetype header = 13 + paletteBytes(in.byte(10));
     if (!in.has(0, header))
         return {};
-    QByteArray control;
+    ClockedWalk walk(deadline);
+    // Where blocks of data that begin at `at` end: at the empty one after them, or the file's end. Nothing if the walk
+    // through them ran late.
+    const auto endOfBlocks = [&](qsizetype at) -> std::optional<qsizetype> {
+        for (;;) {
+            if (walk.isLate())
+                return std::nullopt;
+            const int size = in.byte(at);
+            if (size <= 0)
+                return at;
+            at += 1 + size;
+        }
+    };
+    qsizetype controlAt = -1; // Where the last control block begins, the frame's.
     qsizetype at = header;
     while (in.byte(at) == 0x21) { // An extension: its label, then blocks of data up to an empty one.
-        if (in.byte(at + 1) == 0xf9 && in.byte(at + 2) >= 4) {
-            // Of the frame that follows: its disposal (bits 2-4) left unspecified, its delay and clear colour kept.
-            control =
-                QByteArray("\x21\xf9\x04", 3) + static_cast<char>(in.byte(at + 3) & ~0x1c) + data.mid(at + 4, 3) + '\0';
-        }
-        at += 2;
-        while (in.byte(at) > 0)
-            at += 1 + in.byte(at);
-        ++at;
+        if (in.byte(at + 1) == 0xf9 && in.byte(at + 2) >= 4)
+            controlAt = at;
+        const std::optional<qsizetype> end = endOfBlocks(at + 2);
+        if (!end)
+            return {};
+        at = *end + 1;
     }
     if (in.byte(at) != 0x2c || !in.has(at, 10))
         return {};
+    // Of the frame that follows: its disposal (bits 2-4) left unspecified, its delay and clear colour kept. It lies
+    // before the frame, and so all of it within the file.
+    const QByteArray control = controlAt < 0
+                                   ? QByteArray()
+                                   : QByteArray("\x21\xf9\x04", 3) + static_cast<char>(in.byte(controlAt + 3) & ~0x1c)
+                                         + data.mid(controlAt + 4, 3) + '\0';
     const bool isClear = control.size() > 3 && (control[3] & 1) != 0;
     // The frame's descriptor and palette, its code size, and its blocks of codes up to an empty one, or the file's end.
-    qsizetype end = at + 10 + paletteBytes(in.byte(at + 9)) + 1;
-    while (in.byte(end) > 0)
-        end += 1 + in.byte(end);
-    const bool isWhole = in.byte(end) == 0;
-    // Copied once, into a copy of its full size: a frame may be most of the file's 8 MiB.
-    const QByteArrayView frame = QByteArrayView(data).sliced(at, std::min(end + 1, in.size()) - at);
+    const std::optional<qsizetype> end = endOfBlocks(at + 10 + paletteBytes(in.byte(at + 9)) + 1);
+    if (!end)
+        return {};
+    const bool isWhole = in.byte(*end) == 0;
+    const QByteArrayView frame = QByteArrayView(data).sliced(at, std::min(*end + 1, in.size()) - at);
+    // The file itself, where what is kept would be all of it as it is: its header, then at most one control block
+    // that is kept as it was, its frame, and, if the frame is whole, the trailer, which ends the file.
+    const bool isAsItIs = at == header + control.size() && in.view(header, control.size()) == control
+                          && at + frame.size() + (isWhole ? 1 : 0) == in.size()
+                          && (!isWhole || in.byte(*end + 1) == ';');
     QByteArray kept;
-    kept.reserve(header + control.size() + frame.size() + 1);
-    kept += in.view(0, header);
-    kept += control;
-    kept += frame;
-    if (isWhole)
-        kept += ';';
+    if (isAsItIs) {
+        kept = data;
+    } else {
+        // Copied once, into a copy of its full size: a frame may be most of the file's 8 MiB.
+        kept.reserve(header + control.size() + frame.size() + 1);
+        kept += in.view(0, header);
+        kept += control;
+        kept += frame;
+        if (isWhole)
+            kept += ';';
+    }
 
     // Qt takes a screen of no width or height to be as large as the frame and where it lies.
     const auto side = [&](qsizetype screenAt, qsizetype frameAt) {
@@ -248,14 +299,14 @@ PictureFormat pictureFormat(const QByteArray& data)
     return PictureFormat::none;
 }
 
-std::optional<FramedPicture> framedPicture(const QByteArray& data, PictureFormat format)
+std::optional<FramedPicture> framedPicture(const QByteArray& data, PictureFormat format, ThreadTime deadline)
 {
     const Bytes in(data);
     switch (format) {
     case PictureFormat::png:
         return framedPng(in, data);
     case PictureFormat::gif:
-        return framedGif(in, data);
+        return framedGif(in, data, deadline);
     case PictureFormat::bmp:
         return framedBmp(in, data);
     case PictureFormat::jpeg:

@@ -5,6 +5,8 @@
 // PNG's chunks, a GIF's blocks, a BMP's header) and never into its pixels, which the decoders alone read. What that
 // costs to decode is reckoned from these facts in one place, `PictureDecoder.cpp`.
 
+#include "Platform/System/ThreadTime.h"
+
 #include <QByteArray>
 #include <QRgba64>
 #include <QSize>
@@ -30,7 +32,8 @@ struct FramedPicture {
     PictureFormat format = PictureFormat::none;
     /// What Qt's decoder is to read: of a PNG, the file without what no bitmap needs, such as texts, colour profiles
     /// and comments, which Qt would unpack and keep whatever their size, and its image data in chunks of at most
-    /// `maximumImageChunk` bytes; of a GIF, its first frame alone; of a BMP, the file as it is.
+    /// `maximumImageChunk` bytes; of a GIF, its first frame alone, which is the file itself where it has no more; of a
+    /// BMP, the file as it is.
     QByteArray data;
     /// Of the bitmap that Qt decodes it into: a GIF's screen, which its reader does not tell, where it tells the size
     /// of the first frame within it.
@@ -56,7 +59,9 @@ struct FramedPicture {
 inline constexpr qsizetype maximumImageChunk = 1024;
 
 /// The picture in `data`, of `format`, or nothing if Qt may not decode it: of another format (a JPEG among them), or
-/// broken in its framing. Any thread.
-[[nodiscard]] std::optional<FramedPicture> framedPicture(const QByteArray& data, PictureFormat format);
+/// broken in its framing, or a GIF whose blocks were still being walked when its thread's clock passed `deadline`.
+/// Any thread.
+[[nodiscard]] std::optional<FramedPicture> framedPicture(const QByteArray& data, PictureFormat format,
+                                                         ThreadTime deadline = ThreadTime::max());
 
 } // namespace quorvex

@@ -828,6 +828,15 @@ QByteArray gifOfEmptyFrames(QSize screen, int count)
     return gif(screen, {16, 16}).chopped(1) + empty.repeated(count) + ';';
 }
 
+QByteArray gifAfterControlBlocks(int count, bool areComments)
+{
+    // Its header and palette, then the blocks, then its frame.
+    const QByteArray one = gif({16, 16}, {16, 16});
+    const qsizetype header = 13 + 12;
+    const QByteArray block = QByteArray(areComments ? "\x21\xfe\x04note\0" : "\x21\xf9\x04\x04\0\0\0\0", 8);
+    return one.left(header) + block.repeated(count) + one.mid(header);
+}
+
 QByteArray bmp(QSize size, int bitsPerPixel, bool isTopDown)
 {
     const bool hasAlpha = bitsPerPixel == 32;

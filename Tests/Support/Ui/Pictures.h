@@ -151,6 +151,9 @@ enum class GifDisposal {
 [[nodiscard]] QByteArray noiseGif(QSize size, int colours);
 /// A GIF whose screen is `screen`, of a first frame of 16 x 16 and then `count` frames of no pixels, 12 bytes each.
 [[nodiscard]] QByteArray gifOfEmptyFrames(QSize screen, int count);
+/// A GIF of one frame of 16 x 16 after `count` control blocks, each of a frame that is to stay, 8 bytes each; or, if
+/// `areComments`, after as many comments of as many bytes.
+[[nodiscard]] QByteArray gifAfterControlBlocks(int count, bool areComments = false);
 /// A BMP of `size` at `bitsPerPixel` (1, 4, 8, 16, 24, or 32 with an alpha channel), every pixel of its first colour,
 /// stored from the top row down if `isTopDown`: written by hand, since Qt's writer knows neither 4 nor 32 bits.
 [[nodiscard]] QByteArray bmp(QSize size, int bitsPerPixel, bool isTopDown = false);

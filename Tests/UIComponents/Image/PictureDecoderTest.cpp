@@ -634,6 +634,46 @@ TEST(PictureDecoder, ConvertsTheRowsOfACmykJpegUnderTheClockThatReadsEach)
     }
 }
 
+TEST(PictureDecoder, WalksTheBlocksOfAGifUnderTheClock)
+{
+    // 8 MiB of small blocks, which its framing walks before Qt reads any of it: control blocks or comments before its
+    // frame, or its codes in blocks of a byte. Its deadline set at each tenth of its own walk, measured on this thread
+    // just before: refused, or framed where it ended in time, each ends within a tenth of that walk of its deadline, as
+    // its clock is read at each 16,384 blocks, a 128th of the walk or less. Walked whole before the clock is read, it
+    // would run on past a deadline that fell in it by the rest of the walk.
+    using namespace std::chrono_literals;
+    const QByteArray frame = gif({16, 16}, {16, 16});
+    const qsizetype codes = 13 + 12 + 10 + 1; // Its header, palette, frame's descriptor and code size.
+    const struct {
+        const char* form;
+        QByteArray data;
+    } cases[] = {
+        {"control blocks", gifAfterControlBlocks(1'048'000)},
+        {"comments", gifAfterControlBlocks(1'048'000, true)},
+        {"codes in blocks of a byte",
+         frame.left(codes) + QByteArray("\x01\x01", 2).repeated(4'190'000) + frame.right(2)},
+    };
+    for (const auto& [form, data] : cases) {
+        const auto framedBy = [&data = data](ThreadTime deadline) {
+            return framedPicture(data, PictureFormat::gif, deadline).has_value();
+        };
+        EXPECT_FALSE(framedBy(threadTime() - 1ms)) << form;
+        ASSERT_TRUE(framedBy(threadTime() + 60s)) << form;
+        const ThreadTime startedAt = threadTime();
+        ASSERT_TRUE(framedBy(threadTime() + 60s)) << form;
+        const ThreadTime whole = threadTime() - startedAt;
+        for (int tenth = 1; tenth < 10; ++tenth) {
+            const ThreadTime deadline = threadTime() + whole * tenth / 10;
+            const bool isFramed = framedBy(deadline);
+            const ThreadTime past = threadTime() - deadline;
+            EXPECT_LE(past, whole / 10) << form << " at " << tenth << " tenths of " << whole.count() << " ms, "
+                                        << (isFramed ? "framed" : "refused") << " " << past.count() << " ms past";
+        }
+    }
+    // In time, the frame after them is shown.
+    EXPECT_FALSE(decodedForAvatar(gifAfterControlBlocks(1'048'000)).isNull());
+}
+
 TEST(PictureDecoder, RefusesWhatIsNoBitmap)
 {
     // An icon's entries need not have the size that its directory says, no logo is a TIFF, and the web's decoders
@@ -658,6 +698,9 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesThanItReckons)
         const char* form;
         QByteArray data;
         PictureBox box;
+        /// Whether it is held to what is reckoned alone: a GIF that the framing gives Qt as it is, which a copy of its
+        /// 7-8 MiB would take past that.
+        bool isHeldToReckoned = false;
     } cases[] = {
         {"RGBA PNG, interlaced", zeroPng({2000, 2000}, 8, 6, true), avatar},
         {"RGB PNG, interlaced", zeroPng({2880, 2000}, 8, 2, true), avatar},
@@ -695,8 +738,8 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesThanItReckons)
         {"GIF, a small first frame on its screen", gif({2800, 2800}, {16, 16}), avatar},
         {"GIF of a screen of no size", gif({0, 0}, {2400, 2000}), avatar},
         {"GIF of 698,000 empty frames after the first", gifOfEmptyFrames({3080, 3080}, 698'000), avatar},
-        {"GIF of noise in 32 colours, as a photo is saved", noiseGif({3080, 3080}, 32), avatar},
-        {"GIF of noise in 42 colours, its copy near the item limit", noiseGif({3080, 3080}, 42), avatar},
+        {"GIF of noise in 32 colours, as a photo is saved", noiseGif({3080, 3080}, 32), avatar, true},
+        {"GIF of noise in 42 colours, near the item limit", noiseGif({3080, 3080}, 42), avatar, true},
         {"BMP of 1 bit", bmp({2800, 2800}, 1), avatar},
         {"BMP of 4 bits", bmp({2400, 2400}, 4), avatar},
         {"BMP of 8 bits", bmp({2400, 2400}, 8), avatar},
@@ -712,12 +755,12 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesThanItReckons)
     for (const QByteArray& data : {encoded(noise({600, 600})), gif({600, 600}, {600, 600}), bmp({600, 600}, 8)})
         ASSERT_FALSE(decodedForAvatar(data).isNull()) << data.left(3).constData();
     constexpr double mebibyte = 1 << 20;
-    for (const auto& [form, data, box] : cases) {
+    for (const auto& [form, data, box, isHeldToReckoned] : cases) {
         const std::optional<qint64> reckoned = reckonedDecodingBytes(data, box);
         ASSERT_TRUE(reckoned) << form;
         EXPECT_LE(*reckoned, maximumDecodingBytes) << form;
         const std::optional<FramedPicture> framed = framedPicture(data, pictureFormat(data));
-        const qint64 copied = framed->data.isSharedWith(data) ? 0 : framed->data.size();
+        const qint64 copied = isHeldToReckoned || framed->data.isSharedWith(data) ? 0 : framed->data.size();
         QImage image;
         const qint64 rise = peakRiseOf([&, &data = data, &box = box] { image = decodePicture(data, box); });
         EXPECT_FALSE(image.isNull()) << form;
@@ -820,6 +863,49 @@ TEST(PictureDecoder, RefusesAPictureOnlyWhereItsDecodingWouldPassTheLimit)
     };
     for (const auto& [form, data, isShown] : cases)
         EXPECT_EQ(decodedForAvatar(data).isNull(), !isShown) << form;
+}
+
+TEST(PictureDecoder, GivesQtAGifThatItsFramingWouldLeaveAsItIsWithoutACopy)
+{
+    // What the framing keeps of a GIF is its header, the control block of its first frame with the frame's disposal
+    // left unspecified, the frame, and the trailer. Where that is all of the file as it is, Qt is given the file
+    // itself; where the file has more, or its control block is changed, a copy of what is kept. Each shows its frame.
+    const QByteArray one = gif({64, 64}, {64, 64});
+    const auto withBlocks = [&](const QByteArray& blocks) { return QByteArray(one).insert(13 + 12, blocks); };
+    // A clear colour, the fourth, which no pixel has; its disposal unspecified.
+    const QByteArray control("\x21\xf9\x04\x01\0\0\x03\0", 8);
+    const QByteArray comment("\x21\xfe\x04note\0", 8);
+    const struct {
+        const char* form;
+        QByteArray data;
+        bool isAsItIs;
+    } cases[] = {
+        {"one frame", one, true},
+        {"one frame, cut short before the end of its codes", one.chopped(2), true},
+        {"a control block that needs no change", withBlocks(control), true},
+        {"  its frame to be kept", withBlocks(QByteArray(control).replace(3, 1, "\x05")), false},
+        {"  its block of five bytes", withBlocks(QByteArray(control).insert(7, '\0').replace(2, 1, "\x05")), false},
+        {"  after another", withBlocks(control + control), false},
+        {"  after a comment", withBlocks(comment + control), false},
+        {"a comment", withBlocks(comment), false},
+        {"a block of an application", withBlocks(QByteArray("\x21\xff\x0bNETSCAPE2.0\x03\x01\0\0\0", 19)), false},
+        {"a second frame", gif({64, 64}, {64, 64}, 2), false},
+        {"no trailer", one.chopped(1), false},
+        {"another byte in the trailer's place", one.chopped(1) + 'x', false},
+        {"a byte after the trailer", one + 'x', false},
+    };
+    const auto shown = [](const QByteArray& data) {
+        return decodePicture(data, {{64, 64}}).convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage expected = shown(one);
+    ASSERT_EQ(expected.size(), QSize(64, 64));
+    for (const auto& [form, data, isAsItIs] : cases) {
+        const std::optional<FramedPicture> framed = framedPicture(data, PictureFormat::gif);
+        ASSERT_TRUE(framed) << form;
+        EXPECT_EQ(framed->data.isSharedWith(data), isAsItIs) << form;
+        EXPECT_EQ(framed->data == data, isAsItIs) << form;
+        EXPECT_EQ(shown(data), expected) << form;
+    }
 }
 
 TEST(PictureDecoder, ShowsABmpAsQtsReaderDoesFromABuffer)
