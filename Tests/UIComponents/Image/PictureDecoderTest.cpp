@@ -568,6 +568,74 @@ TEST(PictureDecoder, ConvertsTheRowsOfACmykJpegUnderTheClockThatReadsEach)
     }
 }
 
+/// How a decoding ended, its deadline set within it.
+struct Ending {
+    int tenth = 0; ///< Of the decoding's own length, at which its deadline was set.
+    bool isShown = false;
+    ThreadTime past; ///< How far past its deadline it ended.
+};
+
+/// How `decodedBy(deadline)` ends with its deadline set at each tenth of its own decoding, up to twice it; and the
+/// length of that decoding, the shortest of three measured on this thread just before, after one that pays for what a
+/// decoder does the first time. Load on the machine does not stretch the thread's clock, but slows its work a little.
+/// Under AddressSanitizer a decoding may end past its deadline by the sanitizer's work on its quarantine as a bitmap is
+/// freed, as the test below saw: a BMP of 24 bits shown 5.6 ms past; so the bounds on how far past are held in the
+/// other builds.
+template <class DecodedBy>
+std::pair<ThreadTime, std::vector<Ending>> endingsBy(const DecodedBy& decodedBy)
+{
+    using namespace std::chrono_literals;
+    ThreadTime whole = 60s;
+    for (int i = 0; i < 4; ++i) {
+        const ThreadTime startedAt = threadTime();
+        EXPECT_FALSE(decodedBy(threadTime() + 60s).isNull());
+        if (i > 0)
+            whole = std::min(whole, threadTime() - startedAt);
+    }
+    std::vector<Ending> endings;
+    for (int tenth = 1; tenth <= 20; ++tenth) {
+        const ThreadTime deadline = threadTime() + whole * tenth / 10;
+        const bool isShown = !decodedBy(deadline).isNull();
+        endings.push_back({tenth, isShown, threadTime() - deadline});
+    }
+    return {whole, endings};
+}
+
+/// How `ending` of a decoding of `whole` ended, for a failure's message.
+std::string described(const Ending& ending, ThreadTime whole)
+{
+    return QString("at %1 tenths of %2 ms, %3 %4 ms past")
+        .arg(ending.tenth)
+        .arg(whole.count(), 0, 'f', 2)
+        .arg(ending.isShown ? "shown" : "refused")
+        .arg(ending.past.count(), 0, 'f', 2)
+        .toStdString();
+}
+
+TEST(PictureDecoder, ReadsTheClockOfABmpAtEachFillOfQtsBuffer)
+{
+    // No BMP within the limits takes half a second, so each is given a deadline within its own decoding, at its own
+    // size. Shown or refused, each ends within a tenth of that decoding past its deadline, since the clock is read
+    // before each 16 KiB that Qt's buffer is filled with: the RLE8, of 77-93 ms, ended 0.1-0.3 ms past. Read without
+    // its clock, each ran on to its end, to be refused only as Qt's reader returned: the RLE8 up to 65 ms past.
+    const struct {
+        const char* form;
+        QByteArray data;
+        QSize size;
+    } cases[] = {
+        {"RLE8, which Qt reads a byte at a time", rleBmp({2400, 2400}, 8), {2400, 2400}},
+        {"24 bits, which Qt reads a row at a time", bmp({1600, 1600}, 24), {1600, 1600}},
+    };
+    for (const auto& [form, data, size] : cases) {
+        const auto [whole, endings] = endingsBy(
+            [&, &data = data, &size = size](ThreadTime deadline) { return decodePicture(data, {size}, deadline); });
+        if (isUnderAddressSanitizer)
+            continue;
+        for (const Ending& ending : endings)
+            EXPECT_LE(ending.past, whole / 10) << form << ": " << described(ending, whole);
+    }
+}
+
 TEST(PictureDecoder, RefusesWhatIsNoBitmap)
 {
     // An icon's entries need not have the size that its directory says, no logo is a TIFF, and the web's decoders
