@@ -579,8 +579,8 @@ struct Ending {
 /// length of that decoding, the shortest of three measured on this thread just before, after one that pays for what a
 /// decoder does the first time. Load on the machine does not stretch the thread's clock, but slows its work a little.
 /// Under AddressSanitizer a decoding may end past its deadline by the sanitizer's work on its quarantine as a bitmap is
-/// freed, as the test below saw: a BMP of 24 bits shown 5.6 ms past; so the bounds on how far past are held in the
-/// other builds.
+/// freed, as the tests below saw: a BMP of 24 bits shown 5.6 ms past, a JPEG of one row 2.2 ms; so the bounds on how
+/// far past are held in the other builds.
 template <class DecodedBy>
 std::pair<ThreadTime, std::vector<Ending>> endingsBy(const DecodedBy& decodedBy)
 {
@@ -633,6 +633,48 @@ TEST(PictureDecoder, ReadsTheClockOfABmpAtEachFillOfQtsBuffer)
             continue;
         for (const Ending& ending : endings)
             EXPECT_LE(ending.past, whole / 10) << form << ": " << described(ending, whole);
+    }
+}
+
+TEST(PictureDecoder, ShowsAPictureOnlyIfItsLastStepStartedByItsDeadline)
+{
+    // Its deadline set at each tenth of its own decoding, each picture shown ended within a tenth of that decoding past
+    // its deadline, or a fifth for a JPEG, whose last step, which had started by then, ran on. Each is one whose clock
+    // is not read for long before such a step. Qt's reader of PNG decodes grey at 16 bits whole after its last read,
+    // and then converts and scales it, some half of its decoding, before the clock is read once more as the reader
+    // returns. libjpeg decodes a CMYK JPEG of one row in the one read of that row, some 1.6 ms, and the clock is read
+    // before each step that follows, its scaling, mirroring, flipping or turning, 0.01-0.12 ms each. Without that read
+    // of the clock, a deadline that fell in what came before let the picture be shown past it by what was left of that:
+    // the PNG up to 7.1 ms, of its 19 ms, and the JPEG, scaled, mirrored, flipped or turned, up to 1.4-2.6 ms. None is
+    // cut after, a square in a square box or one that lies whole in its box.
+    const QByteArray row = jpeg(plain({65500, 1}), {.isCmyk = true});
+    const auto turned = [&](quint32 orientation) {
+        return QByteArray(row).insert(2, exifSegment({{.value = orientation}}));
+    };
+    const PictureBox itsOwnSize{{65500, 65500}, Fit::whole};
+    const struct {
+        const char* form;
+        QByteArray data;
+        PictureBox box;
+        int parts; ///< It may end past its deadline by one of so many parts of its decoding.
+    } cases[] = {
+        {"PNG of grey at 16 bits, scaled", zeroPng({1700, 1700}, 16, 0), {{176, 176}}, 10},
+        {"JPEG of one row, scaled", row, {{32750, 32750}, Fit::whole}, 5},
+        {"JPEG of one row, mirrored", turned(2), itsOwnSize, 5},
+        {"JPEG of one row, flipped", turned(4), itsOwnSize, 5},
+        {"JPEG of one row, turned a quarter", turned(6), itsOwnSize, 5},
+    };
+    for (const auto& [form, data, box, parts] : cases) {
+        const auto [whole, endings] = endingsBy(
+            [&, &data = data, &box = box](ThreadTime deadline) { return decodePicture(data, box, deadline); });
+        EXPECT_TRUE(std::ranges::any_of(endings, &Ending::isShown)) << form;
+        if (isUnderAddressSanitizer)
+            continue;
+        for (const Ending& ending : endings) {
+            if (ending.isShown) {
+                EXPECT_LE(ending.past, whole / parts) << form << ": " << described(ending, whole);
+            }
+        }
     }
 }
 
