@@ -681,11 +681,12 @@ TEST(PictureDecoder, ShowsAPictureOnlyIfItsLastStepStartedByItsDeadline)
 TEST(PictureDecoder, RefusesWhatIsNoBitmap)
 {
     // An icon's entries need not have the size that its directory says, no logo is a TIFF, and the web's decoders
-    // take no JPEG of codes other than Huffman's.
-    for (const QByteArray& data :
-         {QByteArray(), QByteArray("junk"),
-          QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)"),
-          icon({16, 16}, encoded(plain({16, 16}))), tiff(), jpeg(plain({16, 16}), {.isCodedArithmetically = true})})
+    // take no JPEG of codes other than Huffman's. Qt reads the sides of a BMP's oldest header as signed, so that one of
+    // 40,000 rows is read as 25,536 from the top down: a bitmap of another size than its framing tells.
+    for (const QByteArray& data : {QByteArray(), QByteArray("junk"),
+                                   QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)"),
+                                   icon({16, 16}, encoded(plain({16, 16}))), tiff(),
+                                   jpeg(plain({16, 16}), {.isCodedArithmetically = true}), oldBmp({8, 40000})})
         EXPECT_TRUE(decodePicture(data, {{88, 88}}).isNull()) << data.left(8).toHex().constData();
 }
 
@@ -843,6 +844,7 @@ TEST(PictureDecoder, ShowsABmpAsQtsReaderDoesFromABuffer)
         {"from the top down", topDownBmp(picture)},
         {"RLE8", rleBmp({300, 200}, 8)},
         {"RLE4", rleBmp({300, 200}, 4)},
+        {"of the oldest header", oldBmp({300, 200})},
     };
     for (const auto& [form, data] : cases) {
         QBuffer buffer;
