@@ -327,7 +327,11 @@ PictureBox PictureBox::ofAvatar(kit::AvatarView::Size size)
 
 QImage decodePicture(QByteArray data, const PictureBox& box)
 {
-    const ThreadTime deadline = threadTime() + decodingDeadline;
+    return decodePicture(std::move(data), box, threadTime() + decodingDeadline);
+}
+
+QImage decodePicture(QByteArray data, const PictureBox& box, ThreadTime deadline)
+{
     switch (const PictureFormat format = pictureFormat(data)) {
     case PictureFormat::jpeg:
         return cutToBox(decodedJpeg(data, box, deadline), box);

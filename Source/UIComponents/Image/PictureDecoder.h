@@ -3,6 +3,7 @@
 // Turns the bytes of a downloaded picture into a bitmap of the size at which it is shown.
 
 #include "Platform/Kit/AvatarView.h"
+#include "Platform/System/ThreadTime.h"
 
 #include <QImage>
 
@@ -57,6 +58,9 @@ struct PictureBox {
 /// the size it is shown at before anything is decoded (`PictureFraming.h`), and a JPEG's are counted by libjpeg as
 /// it decodes (`JpegReader.h`). Any thread.
 [[nodiscard]] QImage decodePicture(QByteArray data, const PictureBox& box);
+/// The same, by a `deadline` of the thread's clock given, in place of `decodingDeadline` from now: so that a test may
+/// set one within a decoding that takes less than that. Any thread.
+[[nodiscard]] QImage decodePicture(QByteArray data, const PictureBox& box, ThreadTime deadline);
 
 /// What Qt is reckoned to hold at most while it decodes `data` for `box`, by its framing and the size it is shown at;
 /// a picture is refused where this passes `maximumDecodingBytes`. Nothing if its framing refuses it, or for a JPEG,

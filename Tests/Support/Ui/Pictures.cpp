@@ -912,6 +912,23 @@ QByteArray rleBmp(QSize size, int bitsPerPixel)
     return out + runs;
 }
 
+QByteArray oldBmp(QSize size)
+{
+    const qsizetype rowBytes = (qsizetype(size.width()) * 3 + 3) / 4 * 4;
+    constexpr qsizetype pixels = 14 + 12;
+    QByteArray out("BM");
+    appendLittleEndian(out, static_cast<quint32>(pixels + rowBytes * size.height()), 4);
+    appendLittleEndian(out, 0, 4);
+    appendLittleEndian(out, static_cast<quint32>(pixels), 4);
+    appendLittleEndian(out, 12, 4);
+    appendLittleEndian(out, size.width(), 2);
+    appendLittleEndian(out, size.height(), 2);
+    appendLittleEndian(out, 1, 2);
+    appendLittleEndian(out, 24, 2);
+    const QByteArray row = QByteArray("\0\0\xff", 3).repeated(size.width()).leftJustified(rowBytes, '\0');
+    return out + row.repeated(size.height());
+}
+
 QByteArray icon(QSize claimed, const QByteArray& image)
 {
     QByteArray out("\0\0\1\0\1\0", 6);

@@ -162,6 +162,10 @@ enum class GifDisposal {
 /// pixels of colours drawn at random, the same on each call, some 1.2 bytes a pixel.
 [[nodiscard]] QByteArray rleBmp(QSize size, int bitsPerPixel);
 
+/// A BMP of `size` at 24 bits, every pixel red, with the oldest form of header, of 12 bytes, whose sides are of 16 bits
+/// each: up to 65,535.
+[[nodiscard]] QByteArray oldBmp(QSize size);
+
 /// An icon file whose one entry claims `claimed` pixels and holds `image`: a PNG, or a bitmap without its file header.
 [[nodiscard]] QByteArray icon(QSize claimed, const QByteArray& image);
 /// The inside of an icon's bitmap: a header of `size` pixels at 32 bits, with only `pixelBytes` bytes of pixels after

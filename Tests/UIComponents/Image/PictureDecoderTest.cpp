@@ -674,14 +674,125 @@ TEST(PictureDecoder, WalksTheBlocksOfAGifUnderTheClock)
     EXPECT_FALSE(decodedForAvatar(gifAfterControlBlocks(1'048'000)).isNull());
 }
 
+/// How a decoding ended, its deadline set within it.
+struct Ending {
+    int tenth = 0; ///< Of the decoding's own length, at which its deadline was set.
+    bool isShown = false;
+    ThreadTime past; ///< How far past its deadline it ended.
+};
+
+/// How `decodedBy(deadline)` ends with its deadline set at each tenth of its own decoding, up to twice it; and the
+/// length of that decoding, the shortest of three measured on this thread just before, after one that pays for what a
+/// decoder does the first time. Load on the machine does not stretch the thread's clock, but slows its work a little.
+/// Under AddressSanitizer a decoding may end past its deadline by the sanitizer's work on its quarantine as a bitmap is
+/// freed, as the tests below saw: a BMP of 24 bits shown 5.6 ms past, a JPEG of one row 2.2 ms; so the bounds on how
+/// far past are held in the other builds.
+template <class DecodedBy>
+std::pair<ThreadTime, std::vector<Ending>> endingsBy(const DecodedBy& decodedBy)
+{
+    using namespace std::chrono_literals;
+    ThreadTime whole = 60s;
+    for (int i = 0; i < 4; ++i) {
+        const ThreadTime startedAt = threadTime();
+        EXPECT_FALSE(decodedBy(threadTime() + 60s).isNull());
+        if (i > 0)
+            whole = std::min(whole, threadTime() - startedAt);
+    }
+    std::vector<Ending> endings;
+    for (int tenth = 1; tenth <= 20; ++tenth) {
+        const ThreadTime deadline = threadTime() + whole * tenth / 10;
+        const bool isShown = !decodedBy(deadline).isNull();
+        endings.push_back({tenth, isShown, threadTime() - deadline});
+    }
+    return {whole, endings};
+}
+
+/// How `ending` of a decoding of `whole` ended, for a failure's message.
+std::string described(const Ending& ending, ThreadTime whole)
+{
+    return QString("at %1 tenths of %2 ms, %3 %4 ms past")
+        .arg(ending.tenth)
+        .arg(whole.count(), 0, 'f', 2)
+        .arg(ending.isShown ? "shown" : "refused")
+        .arg(ending.past.count(), 0, 'f', 2)
+        .toStdString();
+}
+
+TEST(PictureDecoder, ReadsTheClockOfABmpAtEachFillOfQtsBuffer)
+{
+    // No BMP within the limits takes half a second, so each is given a deadline within its own decoding, at its own
+    // size. Shown or refused, each ends within a tenth of that decoding past its deadline, since the clock is read
+    // before each 16 KiB that Qt's buffer is filled with: the RLE8, of 77-93 ms, ended 0.1-0.3 ms past. Read without
+    // its clock, each ran on to its end, to be refused only as Qt's reader returned: the RLE8 up to 65 ms past.
+    const struct {
+        const char* form;
+        QByteArray data;
+        QSize size;
+    } cases[] = {
+        {"RLE8, which Qt reads a byte at a time", rleBmp({2400, 2400}, 8), {2400, 2400}},
+        {"24 bits, which Qt reads a row at a time", bmp({1600, 1600}, 24), {1600, 1600}},
+    };
+    for (const auto& [form, data, size] : cases) {
+        const auto [whole, endings] = endingsBy(
+            [&, &data = data, &size = size](ThreadTime deadline) { return decodePicture(data, {size}, deadline); });
+        if (isUnderAddressSanitizer)
+            continue;
+        for (const Ending& ending : endings)
+            EXPECT_LE(ending.past, whole / 10) << form << ": " << described(ending, whole);
+    }
+}
+
+TEST(PictureDecoder, ShowsAPictureOnlyIfItsLastStepStartedByItsDeadline)
+{
+    // Its deadline set at each tenth of its own decoding, each picture shown ended within a tenth of that decoding past
+    // its deadline, or a fifth for a JPEG, whose last step, which had started by then, ran on. Each is one whose clock
+    // is not read for long before such a step. Qt's reader of PNG decodes grey at 16 bits whole after its last read,
+    // and then converts and scales it, some half of its decoding, before the clock is read once more as the reader
+    // returns. libjpeg decodes a CMYK JPEG of one row in the one read of that row, some 1.6 ms, and the clock is read
+    // before each step that follows, its scaling, mirroring, flipping or turning, 0.01-0.12 ms each. Without that read
+    // of the clock, a deadline that fell in what came before let the picture be shown past it by what was left of that:
+    // the PNG up to 7.1 ms, of its 19 ms, and the JPEG, scaled, mirrored, flipped or turned, up to 1.4-2.6 ms. None is
+    // cut after, a square in a square box or one that lies whole in its box.
+    const QByteArray row = jpeg(plain({65500, 1}), {.isCmyk = true});
+    const auto turned = [&](quint32 orientation) {
+        return QByteArray(row).insert(2, exifSegment({{.value = orientation}}));
+    };
+    const PictureBox itsOwnSize{{65500, 65500}, Fit::whole};
+    const struct {
+        const char* form;
+        QByteArray data;
+        PictureBox box;
+        int parts; ///< It may end past its deadline by one of so many parts of its decoding.
+    } cases[] = {
+        {"PNG of grey at 16 bits, scaled", zeroPng({1700, 1700}, 16, 0), {{176, 176}}, 10},
+        {"JPEG of one row, scaled", row, {{32750, 32750}, Fit::whole}, 5},
+        {"JPEG of one row, mirrored", turned(2), itsOwnSize, 5},
+        {"JPEG of one row, flipped", turned(4), itsOwnSize, 5},
+        {"JPEG of one row, turned a quarter", turned(6), itsOwnSize, 5},
+    };
+    for (const auto& [form, data, box, parts] : cases) {
+        const auto [whole, endings] = endingsBy(
+            [&, &data = data, &box = box](ThreadTime deadline) { return decodePicture(data, box, deadline); });
+        EXPECT_TRUE(std::ranges::any_of(endings, &Ending::isShown)) << form;
+        if (isUnderAddressSanitizer)
+            continue;
+        for (const Ending& ending : endings) {
+            if (ending.isShown) {
+                EXPECT_LE(ending.past, whole / parts) << form << ": " << described(ending, whole);
+            }
+        }
+    }
+}
+
 TEST(PictureDecoder, RefusesWhatIsNoBitmap)
 {
     // An icon's entries need not have the size that its directory says, no logo is a TIFF, and the web's decoders
-    // take no JPEG of codes other than Huffman's.
-    for (const QByteArray& data :
-         {QByteArray(), QByteArray("junk"),
-          QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)"),
-          icon({16, 16}, encoded(plain({16, 16}))), tiff(), jpeg(plain({16, 16}), {.isCodedArithmetically = true})})
+    // take no JPEG of codes other than Huffman's. Qt reads the sides of a BMP's oldest header as signed, so that one of
+    // 40,000 rows is read as 25,536 from the top down: a bitmap of another size than its framing tells.
+    for (const QByteArray& data : {QByteArray(), QByteArray("junk"),
+                                   QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)"),
+                                   icon({16, 16}, encoded(plain({16, 16}))), tiff(),
+                                   jpeg(plain({16, 16}), {.isCodedArithmetically = true}), oldBmp({8, 40000})})
         EXPECT_TRUE(decodePicture(data, {{88, 88}}).isNull()) << data.left(8).toHex().constData();
 }
 
@@ -922,6 +1033,7 @@ TEST(PictureDecoder, ShowsABmpAsQtsReaderDoesFromABuffer)
         {"from the top down", topDownBmp(picture)},
         {"RLE8", rleBmp({300, 200}, 8)},
         {"RLE4", rleBmp({300, 200}, 4)},
+        {"of the oldest header", oldBmp({300, 200})},
     };
     for (const auto& [form, data] : cases) {
         QBuffer buffer;
