@@ -262,9 +262,16 @@ public:
         // Its format is chosen, so that no other decoder installed in the system is tried on it.
         m_reader.emplace(&*m_device, isGif ? "gif" : isBmp ? "bmp" : "png");
         m_reader->setAutoDetectImageFormat(false);
-        // Whether Qt reads its header, from that alone.
+        // Whether Qt reads its header, from that alone, and to the size that the framing read there: a BMP's header of
+        // 12 bytes tells its sides in 16 bits, unsigned, as the framing reads them, and Qt's reader reads them signed,
+        // so that it would read 25,536 rows of one of 40,000, from the top down, and stretch them to the size asked
+        // for. A BMP from the top down tells a height below zero. Of a GIF, Qt tells the first frame's size, not its
+        // screen's.
         const QSize header = m_reader->size();
         if (header.width() <= 0 || header.height() == 0 || header.height() == std::numeric_limits<int>::min())
+            return;
+        if (!isGif
+            && (header.width() != m_framed->size.width() || std::abs(header.height()) != m_framed->size.height()))
             return;
         m_scaled = smallerToShow(m_framed->size, box.pixels, box.fit);
         m_bytes = decodingBytes(*m_framed, m_scaled, cutOf(m_scaled.value_or(m_framed->size), box));

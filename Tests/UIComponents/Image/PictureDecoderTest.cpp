@@ -794,6 +794,8 @@ TEST(PictureDecoder, RefusesWhatIsNoBitmap)
                                    icon({16, 16}, encoded(plain({16, 16}))), tiff(),
                                    jpeg(plain({16, 16}), {.isCodedArithmetically = true}), oldBmp({8, 40000})})
         EXPECT_TRUE(decodePicture(data, {{88, 88}}).isNull()) << data.left(8).toHex().constData();
+    // Qt's reader reads that BMP's height of 40,000 as 25,536 rows, which it would stretch to a size asked for.
+    EXPECT_TRUE(decodePicture(oldBmp({8, 40000}), {{176, 176}, Fit::whole}).isNull());
 }
 
 TEST(PictureDecoder, HoldsNoMoreWhileItDecodesThanItReckons)
