@@ -5,10 +5,12 @@
 #include <jpeglib.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 // After libjpeg's own header, which it needs.
 #include <jerror.h>
 
@@ -73,6 +75,122 @@ int orientationOf(QByteArrayView exif)
     }
     return 1;
 }
+
+/// A scan's header, as its bytes tell it.
+struct ScanHeader {
+    int componentCount = 0;
+    std::array<int, MAX_COMPS_IN_SCAN> componentIds{};
+    int first = 0;     ///< The first coefficient that it brings, in zigzag order.
+    int last = 0;      ///< The last.
+    int fromBit = 0;   ///< The bit that it takes them as known to, 0 in a first scan.
+    int toBit = 0;     ///< The bit that it brings them to.
+    qsizetype end = 0; ///< Where in the picture's bytes its header ends and its coded blocks begin.
+
+    bool operator==(const ScanHeader&) const = default;
+};
+
+/// Goes through a JPEG's bytes from scan to scan as libjpeg's reader of markers goes through them, decoding nothing:
+/// past the bytes before a 0xff, the 0xff fill bytes after it, the markers that stand alone (a restart, TEM), each
+/// segment by its length, and after a scan's header its coded blocks, up to the first marker in them that is no
+/// restart. It goes past each byte once, and reads the clock at each `piece` of them.
+class ScanWalk {
+public:
+    enum class Step {
+        scan, ///< At the end of a scan's header.
+        end,  ///< Where the bytes end, or at their end marker.
+        /// At a marker that libjpeg refuses: a second start or frame, one that it does not know, or a scan's header
+        /// that is not of the length that its components make it; or past the deadline.
+        lost,
+    };
+
+    ScanWalk() = default;
+    /// From `at` in `data`, after `marker` if libjpeg has read it and not yet acted on it (0 if none).
+    ScanWalk(QByteArrayView data, qsizetype at, int marker, ThreadTime deadline)
+        : m_data(data)
+        , m_at(at)
+        , m_marker(marker)
+        , m_deadline(deadline)
+        , m_clockReadAt(at)
+    {
+    }
+
+    /// Goes to the next scan, and tells its header in `header`.
+    Step next(ScanHeader& header)
+    {
+        const auto* const bytes = reinterpret_cast<const uchar*>(m_data.data());
+        const qsizetype size = m_data.size();
+        for (;;) {
+            if (m_at - m_clockReadAt >= piece) {
+                if (threadTime() > m_deadline)
+                    return Step::lost;
+                m_clockReadAt = m_at;
+            }
+            int marker = std::exchange(m_marker, 0);
+            if (marker == 0) {
+                const auto* const found =
+                    static_cast<const uchar*>(std::memchr(bytes + m_at, 0xff, static_cast<size_t>(size - m_at)));
+                if (found == nullptr)
+                    return Step::end;
+                m_at = found - bytes + 1;
+                while (m_at < size && bytes[m_at] == 0xff)
+                    ++m_at;
+                if (m_at == size)
+                    return Step::end;
+                marker = bytes[m_at++];
+            }
+            // A 0xff of the coded blocks, or a marker that stands alone.
+            if (marker == 0 || marker == tem || (marker >= JPEG_RST0 && marker <= JPEG_RST0 + 7))
+                continue;
+            if (marker == JPEG_EOI)
+                return Step::end;
+            if (!isSegment(marker))
+                return Step::lost;
+            if (size - m_at < 2)
+                return Step::end;
+            const int length = bytes[m_at] << 8 | bytes[m_at + 1];
+            if (length > size - m_at)
+                return Step::end;
+            if (marker != sos) {
+                // libjpeg takes a length of 0 or 1, which cannot count its own two bytes, as an empty segment.
+                m_at += std::max(length, 2);
+                continue;
+            }
+            const int count = length > 2 ? bytes[m_at + 2] : 0;
+            if (count < 1 || count > MAX_COMPS_IN_SCAN || length != 2 * count + 6)
+                return Step::lost;
+            header = {.componentCount = count};
+            for (int i = 0; i < count; ++i)
+                header.componentIds.at(i) = bytes[m_at + 3 + 2 * i];
+            const uchar* const parameters = bytes + m_at + 3 + 2 * count;
+            header.first = parameters[0];
+            header.last = parameters[1];
+            header.fromBit = parameters[2] >> 4;
+            header.toBit = parameters[2] & 0xf;
+            m_at += length;
+            header.end = m_at;
+            return Step::scan;
+        }
+    }
+
+private:
+    static constexpr int tem = 0x01;
+    static constexpr int sos = 0xda;
+
+    /// Whether a marker begins a segment that libjpeg reads or passes over by its length: the tables of Huffman codes
+    /// (0xc4), of arithmetic coding (0xcc), of quantization (0xdb), the restart interval (0xdd), the count of lines
+    /// (0xdc), an application segment, a comment, or a scan's header.
+    static bool isSegment(int marker)
+    {
+        return marker == 0xc4 || marker == 0xcc || marker == 0xdb || marker == 0xdd || marker == 0xdc || marker == sos
+               || (marker >= JPEG_APP0 && marker <= JPEG_APP0 + 15) || marker == JPEG_COM;
+    }
+
+    QByteArrayView m_data;
+    qsizetype m_at = 0;
+    int m_marker = 0;
+    ThreadTime m_deadline{};
+    qsizetype m_clockReadAt = 0; ///< Where the walk was when it last read the clock.
+};
 
 } // namespace
 
@@ -381,27 +499,76 @@ QImage JpegReader::read(std::optional<QSize> scaled, qint64 budget)
         return {};
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    // A block decoded at an eighth of its size is one pixel, of its first coefficient alone. A progressive picture's
-    // scans may still refine the others after the first coefficients of all blocks are whole: those scans change no
-    // pixel, and are left unread. That holds with libjpeg's block smoothing off, as it is below: on, it shades a block
-    // from its neighbours' first coefficients while its others are unknown, so that the pixels would depend on the
-    // order of the scans. A component decoded larger (libjpeg decodes a component sampled at half the resolution at a
-    // quarter, so as not to stretch it) needs all its coefficients.
+    // A block decoded at an eighth of its size is one pixel, of its first coefficient alone; a component decoded larger
+    // (libjpeg decodes a component sampled at half the resolution at a quarter, so as not to stretch it) needs all its
+    // coefficients. Once those that are shown are whole, a progressive picture's later scans may still bring them
+    // again: a second first scan of the first coefficients sets them anew, a first scan of others sets each that it
+    // codes as not zero, and a refinement adds a bit to them. A scan's header tells which coefficients of which
+    // components it brings: so the bytes left are walked through from header to header, and the scans are read up to
+    // the last that brings any coefficient shown. Those after it change no pixel, and are left unread. That holds with
+    // libjpeg's block smoothing off, as it is below: on, it shades a block from its neighbours' first coefficients
+    // while its others are not known to their last bit, so that the pixels would depend on the scans read.
+    const auto neededOf = [](const jpeg_component_info& component) {
+#if JPEG_LIB_VERSION >= 70
+        const bool isOnePixel = component.DCT_h_scaled_size == 1 && component.DCT_v_scaled_size == 1;
+#else
+        const bool isOnePixel = component.DCT_scaled_size == 1;
+#endif
+        return isOnePixel ? 1 : DCTSIZE2;
+    };
     const auto isWhole = [&] {
         for (int component = 0; component < info.num_components; ++component) {
             // The bit that each coefficient is known to, from the last; -1 for one not yet read.
             const int* const knownTo = info.coef_bits[component];
-            const jpeg_component_info& sampled = info.comp_info[component];
-#if JPEG_LIB_VERSION >= 70
-            const bool isOnePixel = sampled.DCT_h_scaled_size == 1 && sampled.DCT_v_scaled_size == 1;
-#else
-            const bool isOnePixel = sampled.DCT_scaled_size == 1;
-#endif
-            const int needed = isOnePixel ? 1 : DCTSIZE2;
-            if (std::any_of(knownTo, knownTo + needed, [](int bit) { return bit != 0; }))
+            if (std::any_of(knownTo, knownTo + neededOf(info.comp_info[component]), [](int bit) { return bit != 0; }))
                 return false;
         }
         return true;
+    };
+    // Where libjpeg's source stands in the bytes: the first that libjpeg has not read.
+    const auto sourceAt = [&] {
+        return state.endMarkersGiven > 0 ? state.data.size()
+                                         : state.read - static_cast<qsizetype>(state.source.bytes_in_buffer);
+    };
+    // How many scans `walk` finds up to the last that brings a coefficient shown, that one among them; -1 if it is
+    // lost, or finds a scan of a component that the frame has none of, which libjpeg refuses.
+    const auto scansToTheLastShown = [&](ScanWalk walk) {
+        int count = 0;
+        int last = 0;
+        for (ScanHeader scan;;) {
+            const ScanWalk::Step step = walk.next(scan);
+            if (step != ScanWalk::Step::scan)
+                return step == ScanWalk::Step::end ? last : -1;
+            ++count;
+            for (int i = 0; i < scan.componentCount; ++i) {
+                bool isOfTheFrame = false;
+                for (int component = 0; component < info.num_components; ++component) {
+                    if (info.comp_info[component].component_id != scan.componentIds.at(i))
+                        continue;
+                    isOfTheFrame = true;
+                    // Those shown are the first `neededOf` in zigzag order, and it brings those from `first` on.
+                    if (scan.first < neededOf(info.comp_info[component]))
+                        last = count;
+                }
+                if (!isOfTheFrame)
+                    return -1;
+            }
+        }
+    };
+    // Whether the scan whose header libjpeg has just read is the next that `walk` finds, and where it finds it.
+    const auto isAsWalked = [&](ScanWalk& walk) {
+        ScanHeader walked;
+        if (walk.next(walked) != ScanWalk::Step::scan)
+            return false;
+        ScanHeader read{.componentCount = info.comps_in_scan,
+                        .first = info.Ss,
+                        .last = info.Se,
+                        .fromBit = info.Ah,
+                        .toBit = info.Al,
+                        .end = sourceAt()};
+        for (int i = 0; i < info.comps_in_scan; ++i)
+            read.componentIds.at(i) = info.cur_comp_info[i]->component_id;
+        return walked == read;
     };
     info.buffered_image = info.progressive_mode;
     // The same coefficients give the same pixels, in whatever order a progressive picture's scans bring them.
@@ -412,10 +579,28 @@ QImage JpegReader::read(std::optional<QSize> scaled, qint64 budget)
             // libjpeg tells no progress while it reads scans into its coefficient buffer, so the clock is read at
             // each step. A scan that refines coefficients to their last bit tells so as it starts, and is read whole.
             // The source never suspends: it gives bytes, an end marker once they end, or ends the decoding.
+            // Every scan is read until the coefficients shown are whole; then those up to the last that the walk
+            // finds bringing any of them, each held to the walk as libjpeg reads its header; and all of them where
+            // the walk is lost or libjpeg reads otherwise than it.
+            enum class Reading { untilWhole, planned, all } reading = Reading::untilWhole;
+            int scansLeft = 0;
+            ScanWalk walk;
             for (int read = JPEG_REACHED_SOS; read != JPEG_REACHED_EOI && read != JPEG_SUSPENDED;) {
                 read = jpeg_consume_input(&info);
                 State::checkDeadline(reinterpret_cast<j_common_ptr>(&info));
-                if (read == JPEG_SCAN_COMPLETED && isWhole())
+                if (reading == Reading::planned && read == JPEG_REACHED_SOS && !isAsWalked(walk))
+                    reading = Reading::all;
+                if (read != JPEG_SCAN_COMPLETED)
+                    continue;
+                if (reading == Reading::untilWhole && isWhole()) {
+                    walk = ScanWalk(state.data, sourceAt(), info.unread_marker, state.deadline);
+                    scansLeft = scansToTheLastShown(walk);
+                    State::checkDeadline(reinterpret_cast<j_common_ptr>(&info));
+                    reading = scansLeft < 0 ? Reading::all : Reading::planned;
+                } else if (reading == Reading::planned) {
+                    --scansLeft;
+                }
+                if (reading == Reading::planned && scansLeft == 0)
                     break;
             }
             jpeg_start_output(&info, info.input_scan_number);

@@ -597,6 +597,47 @@ QByteArray baselineOfTheSameCoefficients(const QByteArray& jpeg)
     return destination.bytes;
 }
 
+QByteArray withScansOf(const QByteArray& jpeg, const QByteArray& other, JpegScans taken)
+{
+    // libjpeg writes the tables that a scan is coded in just before its header, and no coded blocks and none of its
+    // tables hold 0xff 0xc4 or 0xff 0xda. The frame's first component is the luma.
+    const qsizetype frame = other.indexOf("\xff\xc2");
+    const char luma = other[frame + 10];
+    QByteArray scans;
+    qsizetype header = other.indexOf("\xff\xda", frame);
+    for (qsizetype from = frame; header >= 0;) {
+        const qsizetype tables = other.indexOf("\xff\xc4", from);
+        const qsizetype begin = tables >= 0 && tables < header ? tables : header;
+        const qsizetype next = other.indexOf("\xff\xda", header + 2);
+        const qsizetype nextTables = other.indexOf("\xff\xc4", header + 2);
+        const qsizetype end = next < 0 ? other.size() - 2 : nextTables >= 0 && nextTables < next ? nextTables : next;
+        // Its components, each by its id and tables, and then the first coefficient that it brings, the last, and the
+        // bit that it takes them as known to.
+        const int components = other[header + 4];
+        const qsizetype parameters = header + 5 + 2 * components;
+        const bool isOfFirstCoefficients = other[parameters] == 0;
+        const bool isRefinement = (other[parameters + 2] >> 4) != 0;
+        const bool isTaken = [&] {
+            switch (taken) {
+            case JpegScans::all:
+                return true;
+            case JpegScans::firstCoefficients:
+                return isOfFirstCoefficients;
+            case JpegScans::refinementsOfTheFirstCoefficients:
+                return isOfFirstCoefficients && isRefinement;
+            case JpegScans::firstScansOfTheLumasOthers:
+                return !isOfFirstCoefficients && !isRefinement && components == 1 && other[header + 5] == luma;
+            }
+            return false;
+        }();
+        if (isTaken)
+            scans += other.mid(begin, end - begin);
+        from = header + 2;
+        header = next;
+    }
+    return jpeg.chopped(2) + scans + "\xff\xd9";
+}
+
 QByteArray blankJpeg(QSize size, BlankJpeg form)
 {
     const auto bytes = [](std::initializer_list<int> values) {

@@ -89,6 +89,19 @@ struct JpegForm {
 [[nodiscard]] QByteArray jpeg(const QImage& picture, const JpegForm& form);
 /// `jpeg` rewritten as a baseline JPEG of one scan, of the same coefficients, as a lossless transcoder writes it.
 [[nodiscard]] QByteArray baselineOfTheSameCoefficients(const QByteArray& jpeg);
+/// Which scans of a progressive JPEG are taken.
+enum class JpegScans {
+    all,
+    firstCoefficients, ///< Those of the first coefficients, of any component: first scans and refinements.
+    refinementsOfTheFirstCoefficients, ///< Those that add a bit to the first coefficients.
+    /// The first scans of the other coefficients of the first component, the luma: those that refine none.
+    firstScansOfTheLumasOthers,
+};
+/// `jpeg`, progressive, with `taken` of the scans of `other` after its own, each with the tables that it is coded in:
+/// `other` is a progressive JPEG that libjpeg wrote of the same size, sampling and quality, and so of the same frame
+/// and quantization tables. libjpeg's encoder refuses a script that brings a coefficient twice; a picture whose later
+/// scans bring some again is made so.
+[[nodiscard]] QByteArray withScansOf(const QByteArray& jpeg, const QByteArray& other, JpegScans taken = JpegScans::all);
 
 /// How `blankJpeg` is made.
 struct BlankJpeg {

@@ -544,9 +544,22 @@ TEST(PictureDecoder, LeavesUnreadTheScansOfAProgressiveJpegThatChangeNoPixelShow
 {
     // At an eighth of its size a block is its first coefficient alone: a photo's last scan, which refines only the
     // others, is left unread there, cut short though it is; at its own size it is needed, and refuses the picture.
-    const QByteArray cut = withLastScanCut(jpeg(photo({1600, 1200}), {.quality = 90, .isProgressive = true}));
+    const QImage shaded = photo({1600, 1200});
+    const QByteArray cut = withLastScanCut(jpeg(shaded, {.quality = 90, .isProgressive = true}));
     EXPECT_FALSE(decodePicture(cut, {{64, 64}}).isNull());
     EXPECT_TRUE(decodePicture(cut, {{1600, 1200}}).isNull());
+
+    // So are those after the last scan that brings a coefficient shown: after a second picture's first coefficients,
+    // which are read, the first scans of its luma's others, the last of them cut. The scans hold restart markers,
+    // which are gone past as libjpeg goes past them.
+    const JpegForm restarting{.quality = 90, .isProgressive = true, .restartInterval = 3};
+    const QByteArray second = jpeg(screenshot({1600, 1200}), restarting);
+    const QByteArray read = withScansOf(jpeg(shaded, restarting), second, JpegScans::firstCoefficients);
+    const QByteArray cutAfter = withLastScanCut(withScansOf(read, second, JpegScans::firstScansOfTheLumasOthers));
+    const QImage shown = decodePicture(read, {{64, 64}});
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(decodePicture(cutAfter, {{64, 64}}), shown);
+    EXPECT_TRUE(decodePicture(cutAfter, {{1600, 1200}}).isNull());
 }
 
 TEST(PictureDecoder, ShowsAProgressiveJpegAsTheBaselineOfItsCoefficientsWhateverTheOrderOfItsScans)
@@ -571,6 +584,65 @@ TEST(PictureDecoder, ShowsAProgressiveJpegAsTheBaselineOfItsCoefficientsWhatever
             ASSERT_FALSE(expected.isNull()) << form;
             ASSERT_EQ(image.size(), expected.size()) << form;
             EXPECT_EQ(largestDifference(image, expected), 0) << form << " in " << box.pixels.width();
+        }
+    }
+}
+
+TEST(PictureDecoder, ShowsAProgressiveJpegAsAllItsScansSay)
+{
+    // A later scan may bring coefficients again: a second first scan of the first ones sets them anew, a first scan of
+    // others sets each that it codes as not zero, and a refinement adds a bit to them. Each picture is shown as
+    // libjpeg's whole decoding of it shows it, the baseline JPEG of the coefficients that all its scans leave, at an
+    // eighth of its size (in 88 pixels), a quarter (176), three eighths (whole in 300) and its own; and as Qt's reader
+    // shows it where the last scans leave every coefficient known to its last bit, so that its block smoothing does
+    // nothing. libjpeg's encoder refuses a script that brings a coefficient twice, so the scans of a second picture
+    // of the same size and tables follow a picture's own. Read only until the coefficients shown were whole, each was
+    // shown as its first scans say: at its own size 144-255 levels off in a pixel, and 1-3 where the second picture
+    // only refines the first coefficients.
+    const QSize size(1024, 768);
+    const QImage shaded = photo(size);
+    const QImage second = screenshot(size);
+    const struct {
+        const char* form;
+        JpegForm jpegForm;
+    } forms[] = {
+        {"4:2:0", {.quality = 90, .isProgressive = true}},
+        {"4:4:4", {.quality = 90, .isProgressive = true, .keepsEveryColour = true}},
+        {"grey", {.quality = 90, .isProgressive = true, .isGrey = true}},
+    };
+    const struct {
+        const char* kind;
+        QImage first;
+        JpegScans taken;
+        bool isAsQtShows;
+    } kinds[] = {
+        // A refinement decoded over coefficients that it was not coded for goes astray, and runs past its bytes; over
+        // those of one colour, whose others are all zero, it finds what it was coded for.
+        {"a second picture after one of one colour", plain(size), JpegScans::all, true},
+        {"the first coefficients of a second picture", shaded, JpegScans::firstCoefficients, true},
+        {"a refinement of the first coefficients by a second picture", shaded,
+         JpegScans::refinementsOfTheFirstCoefficients, true},
+        // Its refinements are not among them: Qt's reader shades the luma, known to its third bit.
+        {"the first scans of a second picture's luma, nothing shown at an eighth", shaded,
+         JpegScans::firstScansOfTheLumasOthers, false},
+    };
+    const PictureBox boxes[] = {{{88, 88}}, {{176, 176}}, {{300, 300}, Fit::whole}, {size, Fit::whole}};
+    for (const auto& [form, jpegForm] : forms) {
+        for (const auto& [kind, first, taken, isAsQtShows] : kinds) {
+            const QByteArray data = withScansOf(jpeg(first, jpegForm), jpeg(second, jpegForm), taken);
+            const QByteArray baseline = baselineOfTheSameCoefficients(data);
+            for (const PictureBox& box : boxes) {
+                const QString shown = QString("%1, %2, in %3").arg(form, kind).arg(box.pixels.width());
+                const QImage image = decodePicture(data, box).convertToFormat(QImage::Format_RGB32);
+                const QImage expected = decodePicture(baseline, box).convertToFormat(QImage::Format_RGB32);
+                ASSERT_FALSE(expected.isNull()) << shown.toStdString();
+                ASSERT_EQ(image.size(), expected.size()) << shown.toStdString();
+                EXPECT_EQ(largestDifference(image, expected), 0) << shown.toStdString();
+                // Qt's reader scales a grey picture in grey, rounding otherwise.
+                if (isAsQtShows && (!jpegForm.isGrey || box.pixels == size)) {
+                    EXPECT_EQ(largestDifference(image, shownByQt(data, box)), 0) << "by Qt, " << shown.toStdString();
+                }
+            }
         }
     }
 }
