@@ -242,7 +242,7 @@ struct JpegReader::State {
     bool hasFirstExif = false;
     QByteArray exif;
     QSize size;
-    bool isGrey = false; ///< Of one component, and so decoded to grey.
+    bool isGrey = false; ///< Of one component, and so shown as grey.
     JpegTurn turn;
 
     State(const QByteArray& data, ThreadTime deadline)
@@ -371,24 +371,37 @@ bool isGreyPaintedBilinearly(QSize decoded, QSize shown)
            && qint64(decoded.width()) * decoded.height() < qint64(1) << 20;
 }
 
+/// Whether a picture of grey decoded to `decoded` and shown at `shown` is decoded to RGB32, scaled so and converted
+/// back to grey: where Qt would scale grey through a copy of RGB32, as `isGreyPaintedBilinearly` tells, so that
+/// neither the grey nor Qt's copies of it are held. libjpeg gives a pixel of grey as Qt converts it, its grey in each
+/// of red, green and blue, and Qt scales RGB32 as it scales that copy, so the pixels are the same.
+bool isGreyScaledAsRgb32(QSize decoded, QSize shown)
+{
+    return decoded != shown && !isGreyPaintedBilinearly(decoded, shown);
+}
+
 /// What `read` holds at most besides libjpeg's own buffers, for a picture decoded to `decoded` and shown at `shown`,
-/// of grey at a byte a pixel if `isGrey`, or else of RGB32 at four: the bitmap decoded; and while it is scaled, that
-/// and what Qt's scaling holds; and while that is turned a quarter, it and its copy turned. It is mirrored in place.
-/// Qt scales RGB32 into a copy, and grey as `isGreyPaintedBilinearly` tells: painted into a copy of grey, or through
-/// copies made one from another, each freed once the next is made: a copy of the grey, converted to RGB32, scaled into
-/// another of RGB32, converted back to grey. Its scaling holds besides some 12 bytes for each row and each column shown
-/// (0.8 MB for 65,000 rows), charged at 16, and its painting 28 KB at the most measured, charged at 64 KiB.
+/// of grey if `isGrey`, or else of RGB32: the bitmap decoded, of RGB32 at four bytes a pixel, or of grey at one where
+/// it is not scaled or Qt paints it bilinearly; while it is scaled, that, the copy scaled in the same format and what
+/// Qt's scaling holds; and while the bitmap shown is turned a quarter, it and its copy turned. It is mirrored in place.
+/// Where grey is scaled as RGB32 (`isGreyScaledAsRgb32`), the grey converted from the copy scaled, and its copy turned,
+/// are held besides all of that: the allocator may keep what is freed and make a smaller bitmap elsewhere, so a grey of
+/// 2200 pixels square shown at 2100 rose by 4.2 MiB more than its colour, and one of 2150 turned by 4.0 MiB more than
+/// one upright. Qt's scaling holds besides some 12 bytes for each row and each column shown (0.8 MB for 65,000 rows),
+/// charged at 16, and its painting 28 KB or its conversion to grey 9 KiB at the most measured, charged at 64 KiB. Its
+/// first conversion to grey in a process makes tables of some 210 KiB, which it keeps.
 qint64 bitmapBytes(QSize decoded, QSize shown, const JpegTurn& turn, bool isGrey)
 {
-    const int bytesPerPixel = isGrey ? 1 : 4;
+    const bool isScaledAsRgb32 = isGrey && isGreyScaledAsRgb32(decoded, shown);
+    const int bytesPerPixel = isGrey && !isScaledAsRgb32 ? 1 : 4;
     const qint64 held = bytesOf(decoded, bytesPerPixel);
     qint64 scaling = 0;
     if (decoded != shown) {
         const qint64 qtOwn = 64 * 1024 + 16 * (qint64(shown.width()) + shown.height());
-        scaling = isGrey && !isGreyPaintedBilinearly(decoded, shown)
-                      ? bytesOf(decoded, 4) + std::max(held, bytesOf(shown, 4)) + qtOwn
-                      : bytesOf(shown, bytesPerPixel) + qtOwn;
+        scaling = bytesOf(shown, bytesPerPixel) + qtOwn;
     }
+    if (isScaledAsRgb32)
+        return held + scaling + (turn.isTurnedAQuarter ? 2 : 1) * bytesOf(shown, 1);
     const qint64 turning = turn.isTurnedAQuarter ? 2 * bytesOf(shown, bytesPerPixel) : 0;
     return std::max(held + scaling, turning);
 }
@@ -480,21 +493,24 @@ QImage JpegReader::read(std::optional<QSize> scaled, qint64 budget)
     info.scale_denom = 8;
     const bool isCmyk = info.num_components == 4;
     const bool isGrey = state.isGrey;
+    constexpr J_COLOR_SPACE rgb32 = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
     // Grey into a bitmap of grey, as Qt's reader decodes it, which Qt then scales otherwise than colour.
-    info.out_color_space = isGrey                            ? JCS_GRAYSCALE
-                           : isCmyk                          ? JCS_CMYK
-                           : Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA
-                                                             : JCS_EXT_ARGB;
+    info.out_color_space = isGrey ? JCS_GRAYSCALE : isCmyk ? JCS_CMYK : rgb32;
     if (!state.attempt([&] { jpeg_calc_output_dimensions(&info); }))
         return {};
     const QSize decoded(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    // Or into RGB32, where Qt would scale grey through a copy of RGB32: the same pixels, without the grey beside them.
+    // The size that libjpeg decodes to does not depend on its colour space.
+    const bool isScaledAsRgb32 = isGrey && isGreyScaledAsRgb32(decoded, shown);
+    if (isScaledAsRgb32)
+        info.out_color_space = rgb32;
     // What is left of the budget libjpeg may hold, at the least a little, which it holds whatever it decodes.
     const qint64 left = budget - bitmapBytes(decoded, shown, state.turn, isGrey);
     if (left <= 0)
         return {};
     info.mem->max_memory_to_use = static_cast<long>(left);
     // Made here, and not in a step that libjpeg may leave.
-    QImage image(decoded, isGrey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    QImage image(decoded, isGrey && !isScaledAsRgb32 ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (image.isNull())
         return {};
     uchar* const bits = image.bits();
@@ -626,6 +642,10 @@ QImage JpegReader::read(std::optional<QSize> scaled, qint64 budget)
         if (!isInTime())
             return {};
         image = image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Back to grey, as Qt's scaling of grey converts what it scaled as RGB32, before it is turned, as Qt's reader
+        // turns what it scaled.
+        if (isScaledAsRgb32)
+            image = std::move(image).convertToFormat(QImage::Format_Grayscale8);
     }
     if (state.turn.isMirrored || state.turn.isFlipped) {
         if (!isInTime())

@@ -38,10 +38,11 @@ public:
     [[nodiscard]] qint64 bytesOfBitmap(QSize size) const;
 
     /// The picture decoded at `scaled` (as stored, before it is turned) or at its own size, and then turned upright: of
-    /// grey for a picture of one component, as Qt's reader decodes it, and otherwise of RGB32. Null if it is broken,
-    /// cut short, not decoded by the deadline, or would hold more than `budget` bytes: libjpeg's own buffers, the
-    /// bitmap at the nearest eighth of its size above `scaled` that libjpeg decodes it to, and the copies, scaled or
-    /// turned, that are made of that.
+    /// grey for a picture of one component, as Qt's reader decodes and scales it, and otherwise of RGB32. Grey that Qt
+    /// would scale through a copy of RGB32 is decoded to RGB32, and converted to grey once it is scaled. Null if it is
+    /// broken, cut short, not decoded by the deadline, or would hold more than `budget` bytes: libjpeg's own buffers,
+    /// the bitmap at the nearest eighth of its size above `scaled` that libjpeg decodes it to, and the copies, scaled,
+    /// converted or turned, that are made of that.
     [[nodiscard]] QImage read(std::optional<QSize> scaled, qint64 budget);
 
 private:

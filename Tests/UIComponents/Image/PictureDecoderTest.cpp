@@ -282,7 +282,8 @@ TEST(PictureDecoder, ShowsPicturesAsUsersHaveThemOfMorePixelsThanABitmapDecodedW
     EXPECT_LT(upright.pixelColor(88, 5).red() + 40, upright.pixelColor(88, 170).red());
 }
 
-/// `data` as Qt's reader shows it in `box`: turned as its Exif says, scaled at its reader and cut as the decoder cuts.
+/// `data` as Qt's reader shows it in `box`, in the format that it gives: turned as its Exif says, scaled at its reader
+/// and cut as the decoder cuts.
 QImage shownByQt(const QByteArray& data, const PictureBox& box)
 {
     QBuffer buffer;
@@ -297,7 +298,7 @@ QImage shownByQt(const QByteArray& data, const PictureBox& box)
         stored.scaled(place, box.fit == Fit::fill ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
     if (scaled.width() < stored.width())
         reader.setScaledSize(scaled);
-    QImage expected = reader.read().convertToFormat(QImage::Format_RGB32);
+    QImage expected = reader.read();
     const QSize cut = box.pixels.scaled(expected.size(), Qt::KeepAspectRatio);
     if (box.fit == Fit::fill)
         expected = expected.copy({QPoint(expected.width() - cut.width(), expected.height() - cut.height()) / 2, cut});
@@ -436,12 +437,15 @@ TEST(PictureDecoder, TurnsAJpegByTheOrientationInItsExifsIfd0AsQtsReaderTurnsIt)
 
 TEST(PictureDecoder, ShowsAJpegAsQtsReaderDoes)
 {
-    // Each form as Qt's reader shows it, scaled and turned alike: colour within a few levels of each channel, and grey
-    // pixel for pixel. Qt decodes grey into a bitmap of grey, which it scales otherwise than colour: bilinearly, where
-    // neither side shrinks by more than half after libjpeg's eighths and it has fewer than 2^20 pixels, as in each box
-    // here that a picture of grey is scaled for.
+    // Each form as Qt's reader shows it, in its format, scaled and turned alike: colour within a few levels of each
+    // channel, and grey pixel for pixel. Qt decodes grey into a bitmap of grey, which it scales otherwise than colour:
+    // bilinearly, where neither side shrinks by more than half after libjpeg's eighths and it has fewer than 2^20
+    // pixels, as in each box here that the grey of 1200 x 800 or smaller is scaled for; and otherwise through a copy of
+    // RGB32, which the decoder decodes to, as for the grey of 2000 x 1500 in 88 square, shrunk by more than half from
+    // an eighth, and whole in 1100 square, of 2^20 pixels or more at five eighths.
     const QImage shaded = photo({1200, 800});
     const QImage greyShaded = photo({1000, 750});
+    const QByteArray largeGrey = jpeg(photo({2000, 1500}), {.isGrey = true});
     const struct {
         const char* form;
         QByteArray data;
@@ -455,6 +459,9 @@ TEST(PictureDecoder, ShowsAJpegAsQtsReaderDoes)
         {"grey, turned a quarter and mirrored",
          jpeg(greyShaded, {.isGrey = true}).insert(2, exifSegment({{.value = 7}})), 0},
         {"grey, stripes of 96 x 96", jpeg(stripes({96, 96}), {.isGrey = true}), 0},
+        {"grey, 2000 x 1500", largeGrey, 0},
+        {"grey, 2000 x 1500, turned a quarter and mirrored",
+         QByteArray(largeGrey).insert(2, exifSegment({{.value = 7}})), 0},
         {"CMYK, with black", jpeg(shaded, {.isCmyk = true})},
         {"with restart markers", jpeg(shaded, {.restartInterval = 3})},
         {"of colour at every pixel", jpeg(shaded, {.keepsEveryColour = true})},
@@ -463,10 +470,12 @@ TEST(PictureDecoder, ShowsAJpegAsQtsReaderDoes)
     };
     for (const auto& [form, data, mostDifference] : cases) {
         for (const PictureBox& box : {PictureBox{{176, 176}}, PictureBox{{88, 88}}, PictureBox{{300, 300}, Fit::whole},
-                                      PictureBox{{300, 100}, Fit::whole}}) {
+                                      PictureBox{{300, 100}, Fit::whole}, PictureBox{{1100, 1100}, Fit::whole}}) {
             const QImage expected = shownByQt(data, box);
-            const QImage image = decodePicture(data, box).convertToFormat(QImage::Format_RGB32);
+            const QImage image = decodePicture(data, box);
             ASSERT_EQ(image.size(), expected.size()) << form;
+            EXPECT_EQ(image.format(), expected.format())
+                << form << " in " << box.pixels.width() << "x" << box.pixels.height();
             EXPECT_LE(largestDifference(image, expected), mostDifference)
                 << form << " in " << box.pixels.width() << "x" << box.pixels.height();
         }
@@ -961,18 +970,24 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesAJpegThanItsBudget)
     // Shown or refused, each within the budget that libjpeg is given, which counts its own buffers. A picture shown at
     // its own size is not scaled, and one turned a quarter is copied so, once it is mirrored in place; one scaled is
     // charged for its copy scaled, beside the bitmap that it is scaled from. Grey is held at a byte a pixel, and its
-    // copies so, but where Qt scales it through copies of RGB32: at an eighth of 24,000 pixels square it shrinks by
-    // more than half.
+    // copies so, but where Qt would scale it through copies of RGB32, shrunk by more than half as each grey here is for
+    // an avatar, or of 2^20 pixels or more as each one scaled into a square is: decoded to RGB32 then and scaled so, as
+    // colour is, with the grey converted from the copy scaled, and its copy turned, charged beside them, for the
+    // allocator may keep what was freed. So a grey of 16,000 pixels square holds the RGB32 that it is decoded to and
+    // little more, where through Qt's copies of grey and of RGB32 it held 23.5 MiB. Each row holds its rise to its most
+    // bytes: the budget, but where it says.
     const PictureBox avatar{{176, 176}};
     const PictureBox large{{5000, 5000}};
     const auto turned = [](const QByteArray& jpeg, quint32 orientation) {
         return QByteArray(jpeg).insert(2, exifSegment({{.value = orientation}}));
     };
+    const auto greySquare = [](int side) { return blankJpeg({side, side}, {.isGrey = true}); };
     const struct {
         const char* form;
         QByteArray data;
         PictureBox box;
         bool isShown;
+        qint64 mostBytes = maximumDecodingBytes;
     } cases[] = {
         {"photo, progressive", encoded(photo({3000, 2250}), "jpeg", true, 90), avatar, true},
         {"grey, 12,000 pixels square", blankJpeg({12000, 12000}, {.isGrey = true}), avatar, true},
@@ -1003,16 +1018,22 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesAJpegThanItsBudget)
          large, true},
         {"grey, turned a quarter, 4000 x 5600, at its own size", turned(blankJpeg({4000, 5600}, {.isGrey = true}), 6),
          large, false},
-        {"grey, 24,000 pixels square, scaled through copies of RGB32", blankJpeg({24000, 24000}, {.isGrey = true}),
-         avatar, false},
+        {"grey, 16,000 pixels square, as RGB32 at an eighth", greySquare(16000), avatar, true,
+         4 * 2000 * 2000 + (1 << 20)},
+        {"grey, 24,000 pixels square, as RGB32 at an eighth", greySquare(24000), avatar, true},
+        {"grey, 26,400 pixels square, as RGB32 at an eighth", greySquare(26400), avatar, false},
+        {"grey, 2150 pixels square, as RGB32 into 2050", greySquare(2150), {{2050, 2050}}, true},
+        {"grey, 2250 pixels square, as RGB32 into 2150", greySquare(2250), {{2150, 2150}}, false},
+        {"grey, turned a quarter, 2050 square, as RGB32 into 1950", turned(greySquare(2050), 6), {{1950, 1950}}, true},
+        {"grey, turned a quarter, 2150 square, as RGB32 into 2050", turned(greySquare(2150), 6), {{2050, 2050}}, false},
     };
     ASSERT_FALSE(decodedForAvatar(encoded(noise({600, 600}), "jpeg")).isNull());
     constexpr double mebibyte = 1 << 20;
-    for (const auto& [form, data, box, isShown] : cases) {
+    for (const auto& [form, data, box, isShown, mostBytes] : cases) {
         QImage image;
         const qint64 rise = peakRiseOf([&, &data = data, &box = box] { image = decodePicture(data, box); });
         EXPECT_EQ(image.isNull(), !isShown) << form;
-        EXPECT_LE(rise, maximumDecodingBytes) << form << ": " << rise / mebibyte << " MiB";
+        EXPECT_LE(rise, mostBytes) << form << ": " << rise / mebibyte << " MiB against " << mostBytes / mebibyte;
     }
 }
 
