@@ -47,10 +47,14 @@ private:
 
 /// A PNG of its header, its palette, its transparency and its image data: the chunks that a bitmap needs. Those that
 /// a decoder must understand (whose type begins with a capital) are all kept, so that one Qt does not know still
-/// breaks the picture. Its image data is cut anew into chunks of `maximumImageChunk`, each checked as it came. Of RGB
-/// at 16 bits, its transparency is left out, and the colour key that libpng would take from it kept aside: libpng
-/// passes over a tRNS of another length, one whose checksum fails and one after the first image chunk; and a palette
-/// after the tRNS that it took, of whole colours, at most 256, makes it no key at all.
+/// breaks the picture. Its image data is cut anew into chunks of `maximumImageChunk`, each checked as it came. Of grey
+/// or RGB, whose tRNS is a colour key, its tRNS chunks are left out, but for the one that libpng would take a key of,
+/// which is kept just before the image data; of RGB at 16 bits, that too is left out, and its colour key kept aside.
+/// libpng passes over a tRNS of another length than a sample of each channel, one whose checksum fails, one after the
+/// first image chunk and any after the one that it took; and of RGB, a palette after that one, of whole colours, at
+/// most 256, makes it no key at all. An empty image chunk, which the framing leaves out, is taken as none, so that
+/// what was framed is framed as it is: libpng reads no picture with a tRNS or a palette after one. Given a tRNS of
+/// which libpng takes no key, Qt's reader may yet decode the picture as one with alpha, of whatever memory held.
 std::optional<FramedPicture> framedPng(const Bytes& in, const QByteArray& data)
 {
     // Each a few bytes, and Qt reads them one by one: an image cut into thousands is no picture.
@@ -65,10 +69,12 @@ std::optional<FramedPicture> framedPng(const Bytes& in, const QByteArray& data)
     int colourType = 0;
     bool isInterlaced = false;
     bool isClear = false;
-    bool isKeyed = false; // Of RGB at 16 bits.
-    bool hasImageData = false;
-    bool isKeyTaken = false;
-    std::optional<QRgba64> colourKey;
+    bool isKeyed = false;      // Of grey or RGB.
+    bool isKeyAside = false;   // Of RGB at 16 bits.
+    qint64 keyBytes = 0;       // Of a tRNS that libpng takes a key of.
+    qsizetype keyChunk = -1;   // Where the tRNS that libpng takes a key of begins in `data`, while it takes one.
+    bool isKeyTaken = false;   // Whether libpng took a key, which a palette may have undone since.
+    bool hasImageData = false; // In a chunk that is not empty: the framing keeps no other.
     const auto isChecked = [&](qsizetype at, qint64 length) {
         const auto* checked = reinterpret_cast<const Bytef*>(data.constData() + at + 4);
         return crc32(0, checked, static_cast<uInt>(length + 4)) == static_cast<uLong>(in.bigEndian(at + 8 + length, 4));
@@ -85,6 +91,14 @@ std::optional<FramedPicture> framedPng(const Bytes& in, const QByteArray& data)
         qToBigEndian(static_cast<quint32>(crc32(0, checked, static_cast<uInt>(length + 4))), crc);
         kept += QByteArrayView(crc, 4);
         imageChunk = -1;
+    };
+    // The chunk at `at` in `data` as it is, if not too many are kept.
+    const auto keep = [&](qsizetype at, qint64 length) {
+        if (++keptChunks > maximumKeptChunks)
+            return false;
+        closeImageChunk();
+        kept += QByteArrayView(data).sliced(at, 12 + length);
+        return true;
     };
     const auto addImageData = [&](QByteArrayView bytes) {
         while (!bytes.isEmpty()) {
@@ -113,7 +127,9 @@ std::optional<FramedPicture> framedPng(const Bytes& in, const QByteArray& data)
             bitsPerChannel = in.byte(at + 16);
             colourType = in.byte(at + 17);
             isInterlaced = in.byte(at + 20) != 0;
-            isKeyed = colourType == 2 && bitsPerChannel == 16;
+            isKeyed = colourType == 0 || colourType == 2;
+            isKeyAside = colourType == 2 && bitsPerChannel == 16;
+            keyBytes = colourType == 2 ? 6 : 2;
             // A side is at most 2^31 - 1 pixels.
             constexpr qint64 longestSide = std::numeric_limits<qint32>::max();
             if (width < 1 || height < 1 || width > longestSide || height > longestSide)
@@ -122,30 +138,35 @@ std::optional<FramedPicture> framedPng(const Bytes& in, const QByteArray& data)
         isClear |= type == "tRNS";
         const bool isCritical = (type[0] & 0x20) == 0;
         if (isKeyed && type == "tRNS") {
-            if (!hasImageData && !isKeyTaken && length == 6 && isChecked(at, length)) {
+            if (!hasImageData && !isKeyTaken && length == keyBytes && isChecked(at, length)) {
                 isKeyTaken = true;
-                colourKey = QRgba64::fromRgba64(static_cast<quint16>(in.bigEndian(at + 8, 2)),
-                                                static_cast<quint16>(in.bigEndian(at + 10, 2)),
-                                                static_cast<quint16>(in.bigEndian(at + 12, 2)), 0xffff);
+                keyChunk = at;
             }
         } else if (type == "IDAT" && length > 0) {
             if (!isChecked(at, length))
                 return {};
+            // The tRNS that libpng takes a key of, once no chunk after it can undo that, and after any palette.
+            if (!hasImageData && keyChunk >= 0 && !isKeyAside && !keep(keyChunk, keyBytes))
+                return {};
             if (++keptChunks > maximumKeptChunks)
                 return {};
             addImageData(in.view(at + 8, length));
+            hasImageData = true;
         } else if ((isCritical || type == "tRNS") && type != "IDAT") {
-            if (isKeyed && type == "PLTE" && !hasImageData && length <= 3 * 256 && length % 3 == 0)
-                colourKey.reset();
-            if (++keptChunks > maximumKeptChunks)
+            if (colourType == 2 && type == "PLTE" && !hasImageData && length <= 3 * 256 && length % 3 == 0)
+                keyChunk = -1;
+            if (!keep(at, length))
                 return {};
-            closeImageChunk();
-            kept += QByteArrayView(data).sliced(at, 12 + length);
         }
-        hasImageData |= type == "IDAT";
         if (type == "IEND")
             break;
         at += 12 + length;
+    }
+    std::optional<QRgba64> colourKey;
+    if (isKeyAside && keyChunk >= 0) {
+        colourKey = QRgba64::fromRgba64(static_cast<quint16>(in.bigEndian(keyChunk + 8, 2)),
+                                        static_cast<quint16>(in.bigEndian(keyChunk + 10, 2)),
+                                        static_cast<quint16>(in.bigEndian(keyChunk + 12, 2)), 0xffff);
     }
     return FramedPicture{.format = PictureFormat::png,
                          .data = kept,
@@ -153,7 +174,7 @@ std::optional<FramedPicture> framedPng(const Bytes& in, const QByteArray& data)
                          .bitsPerChannel = bitsPerChannel,
                          .colourType = colourType,
                          .isInterlaced = isInterlaced,
-                         .hasTransparency = isKeyed ? colourKey.has_value() : isClear,
+                         .hasTransparency = isKeyed ? keyChunk >= 0 : isClear,
                          .colourKey = colourKey};
 }
 

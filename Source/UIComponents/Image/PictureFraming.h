@@ -44,12 +44,15 @@ struct FramedPicture {
     int colourType = 0;
     int bitsPerPixel = 0;
     bool isInterlaced = false;
-    /// A PNG's tRNS chunk, or the clear colour of a GIF's first frame; of an RGB PNG at 16 bits, its `colourKey`.
+    /// A PNG's tRNS chunk, or the clear colour of a GIF's first frame; of a PNG of grey or RGB, a colour key that
+    /// libpng takes of its tRNS: the first tRNS of a sample of each channel whose checksum holds, before any image
+    /// data, unless, of RGB, a palette follows it there. The tRNS chunks of such a PNG are left out of `data`, but for
+    /// the one that the key is taken of, since Qt's reader may decode one that libpng takes no key of as a bitmap with
+    /// alpha, of whatever memory held.
     bool hasTransparency = false;
-    /// Of an RGB PNG at 16 bits, the colour that its tRNS makes clear, as libpng takes it: the first tRNS of six bytes
-    /// whose checksum holds, before any image data, unless a palette follows it there. Its tRNS chunks are left out of
-    /// `data`, since Qt's reader leaves most of such a bitmap unwritten, and the colour is made clear once Qt has
-    /// decoded the bitmap without it (`PictureDecoder.cpp`).
+    /// Of an RGB PNG at 16 bits, the colour that its tRNS makes clear, as libpng takes it. The tRNS that it is taken of
+    /// is left out of `data` too, since Qt's reader leaves most of such a bitmap unwritten, and the colour is made
+    /// clear once Qt has decoded the bitmap without it (`PictureDecoder.cpp`).
     std::optional<QRgba64> colourKey;
 };
 

@@ -900,6 +900,10 @@ TEST(PictureDecoder, HoldsNoMoreWhileItDecodesThanItReckons)
         {"RGB PNG, interlaced", zeroPng({2880, 2000}, 8, 2, true), avatar},
         {"RGB PNG with a tRNS, interlaced",
          withChunksAfterHeader(zeroPng({2000, 2000}, 8, 2, true), pngChunk("tRNS", QByteArray(6, '\0'))), avatar},
+        {"RGB PNG with a tRNS before a palette, interlaced, reckoned without it",
+         withChunksAfterHeader(zeroPng({2880, 2000}, 8, 2, true),
+                               pngChunk("tRNS", QByteArray(6, '\0')) + pngChunk("PLTE", QByteArray(6, '\0'))),
+         avatar},
         {"RGB PNG, its picture smaller than its place", zeroPng({2000, 2000}, 8, 2), {{2000, 2000}}},
         {"RGB PNG smaller than the box that it fills, and cut to it", zeroPng({2800, 2000}, 8, 2), {{5000, 5000}}},
         {"PNG of grey", zeroPng({3000, 2000}, 8, 0), avatar},
@@ -1044,9 +1048,11 @@ TEST(PictureDecoder, RefusesAPictureOnlyWhereItsDecodingWouldPassTheLimit)
     // byte; grey with a tRNS into a byte a pixel and a palette, with alpha into ARGB; a GIF with a clear colour is
     // reckoned at 68 bits a pixel, and one whose frame is to restore what lay under it, which its framing leaves
     // unspecified, at 34, as one whose frame is kept. A PNG of 16 bits as wide as its decoder takes lies within the
-    // limit by less than its decoder's two rows of 8 MB, and is shown only if they are reckoned once.
+    // limit by less than its decoder's two rows of 8 MB, and is shown only if they are reckoned once. Of a tRNS that
+    // libpng takes no key of, a PNG of grey or RGB is reckoned as one without it.
     const QByteArray transparency = pngChunk("tRNS", QByteArray(6, '\0'));
     const QByteArray greyTransparency = pngChunk("tRNS", QByteArray(2, '\0'));
+    const QByteArray palette = pngChunk("PLTE", QByteArray(6, '\0'));
     const struct {
         const char* form;
         QByteArray data;
@@ -1056,6 +1062,10 @@ TEST(PictureDecoder, RefusesAPictureOnlyWhereItsDecodingWouldPassTheLimit)
         {"  interlaced", zeroPng({3000, 2000}, 8, 6, true), false},
         {"RGB PNG, 2600 x 2000, interlaced", zeroPng({2600, 2000}, 8, 2, true), true},
         {"  with a tRNS", withChunksAfterHeader(zeroPng({2600, 2000}, 8, 2, true), transparency), false},
+        {"  with a tRNS before a palette",
+         withChunksAfterHeader(zeroPng({2600, 2000}, 8, 2, true), transparency + palette), true},
+        {"  with a tRNS of seven bytes",
+         withChunksAfterHeader(zeroPng({2600, 2000}, 8, 2, true), pngChunk("tRNS", QByteArray(7, '\0'))), true},
         {"PNG of a palette of 1 bit, 3534 x 2335", png(twoColours({3534, 2335}), {.bitDepth = 1, .colourType = 3}),
          true},
         {"  of 2 bits", png(twoColours({3534, 2335}), {.bitDepth = 2, .colourType = 3}), false},
@@ -1063,6 +1073,10 @@ TEST(PictureDecoder, RefusesAPictureOnlyWhereItsDecodingWouldPassTheLimit)
          withChunksAfterHeader(zeroPng({3000, 2000}, 8, 0, true), greyTransparency), true},
         {"  of grey and alpha", zeroPng({3000, 2000}, 8, 4, true), false},
         {"RGB PNG at 16 bits, 1,000,000 x 2", zeroPng({1'000'000, 2}, 16, 2), true},
+        {"PNG of grey at 16 bits, 1700 x 1700", zeroPng({1700, 1700}, 16, 0), true},
+        {"  with a tRNS", withChunksAfterHeader(zeroPng({1700, 1700}, 16, 0), greyTransparency), false},
+        {"  with a tRNS after its image data",
+         zeroPng({1700, 1700}, 16, 0).chopped(12) + greyTransparency + pngChunk("IEND", {}), true},
         {"GIF of 3000 x 2000, its frame kept", gif({3000, 2000}, {3000, 2000}, 1, 0, GifDisposal::keep), true},
         {"  what its frame covers restored", gif({3000, 2000}, {3000, 2000}, 2, 0, GifDisposal::previous), true},
         {"  with a clear colour", gif({3000, 2000}, {3000, 2000}, 1, 0, GifDisposal::keep, true), false},
@@ -1225,61 +1239,123 @@ TEST(PictureDecoder, ShowsAnRgbPngOfSixteenBitsWithAColourKeyAsItsBytesSay)
     }
 }
 
-TEST(PictureDecoder, TakesTheColourKeyOfAnRgbPngOfSixteenBitsAsLibpngTakesIt)
+TEST(PictureDecoder, TakesTheColourKeyOfAPngOfGreyOrRgbAsLibpngTakesIt)
 {
-    // The first tRNS of six bytes whose checksum holds, before any image data; none, if a palette of whole colours
-    // follows it there. libpng passes over the others, each with a warning.
+    // The first tRNS of a sample of each channel whose checksum holds, before any image data; of RGB, none if a palette
+    // of whole colours follows it there, which grey passes over. libpng passes over the others, each with a warning. Of
+    // a tRNS that it takes no key of, the picture is shown as it is without any tRNS, and reckoned so, where Qt's
+    // reader decoded an RGB one at 8 bits before a palette as a bitmap with alpha, of whatever memory held.
     const QRgba64 first = QRgba64::fromRgba64(0x1234, 0x5678, 0x9abc, 0xffff);
     const QRgba64 second = QRgba64::fromRgba64(0x0101, 0xfefe, 0x8000, 0xffff);
     QImage picture = keyedPicture({64, 48}, first).convertToFormat(QImage::Format_RGBX64);
     for (int x = 1; x < picture.width(); x += 3)
         picture.setPixelColor(x, 0, QColor::fromRgba64(second));
-    const auto keyOf = [](QRgba64 key) {
-        QByteArray samples;
-        for (const quint16 sample : {key.red(), key.green(), key.blue()})
-            samples += QByteArray(1, static_cast<char>(sample >> 8)) + static_cast<char>(sample & 0xff);
-        return pngChunk("tRNS", samples);
+    // Of grey, each pixel's green, in which the two keys differ at every depth.
+    QImage grey(picture.size(), QImage::Format_Grayscale16);
+    for (int y = 0; y < grey.height(); ++y) {
+        auto* line = reinterpret_cast<quint16*>(grey.scanLine(y));
+        for (int x = 0; x < grey.width(); ++x)
+            line[x] = picture.pixelColor(x, y).rgba64().green();
+    }
+    enum class Key {
+        none,
+        first,
+        second,
+        firstOfGrey, ///< Of grey the first; of RGB none, undone by a palette after it.
     };
     const auto withBrokenChecksum = [](QByteArray chunk) {
         chunk[chunk.size() - 1] = static_cast<char>(chunk[chunk.size() - 1] ^ 1);
         return chunk;
     };
-    const QByteArray plainPng = png(picture, {.bitDepth = 16, .colourType = 2});
-    const auto beforeImageData = [&](const QByteArray& chunks) { return withChunksAfterHeader(plainPng, chunks); };
     const QByteArray palette = pngChunk("PLTE", QByteArray(6, '\0'));
-    const struct {
-        const char* form;
-        QByteArray data;
-        std::optional<QRgba64> key;
-    } cases[] = {
-        {"one key", beforeImageData(keyOf(first)), first},
-        {"the first of two", beforeImageData(keyOf(first) + keyOf(second)), first},
-        {"after one of seven bytes", beforeImageData(pngChunk("tRNS", keyOf(first).mid(8, 6) + 'x') + keyOf(second)),
-         second},
-        {"after one of no bytes", beforeImageData(pngChunk("tRNS", {}) + keyOf(second)), second},
-        {"after one whose checksum fails", beforeImageData(withBrokenChecksum(keyOf(first)) + keyOf(second)), second},
-        {"after the image data", plainPng.chopped(12) + keyOf(first) + pngChunk("IEND", {}), std::nullopt},
-        {"after a palette", beforeImageData(palette + keyOf(first)), first},
-        {"before a palette", beforeImageData(keyOf(first) + palette), std::nullopt},
-        {"before a palette, and another after it", beforeImageData(keyOf(first) + palette + keyOf(second)),
-         std::nullopt},
-        {"before a palette of a colour and a half", beforeImageData(keyOf(first) + pngChunk("PLTE", QByteArray(5, 0))),
-         first},
-    };
-    for (const auto& [form, data, key] : cases) {
-        QImage clear = picture.convertToFormat(QImage::Format_RGBA64);
-        for (int y = 0; key && y < clear.height(); ++y) {
-            for (int x = 0; x < clear.width(); ++x) {
-                const QRgba64 colour = clear.pixelColor(x, y).rgba64();
-                if (colour.red() == key->red() && colour.green() == key->green() && colour.blue() == key->blue())
-                    clear.setPixelColor(x, y, QColor::fromRgba64(key->red(), key->green(), key->blue(), 0));
+    for (const PngForm& form : {PngForm{.bitDepth = 1, .colourType = 0}, PngForm{.bitDepth = 2, .colourType = 0},
+                                PngForm{.bitDepth = 4, .colourType = 0}, PngForm{.bitDepth = 8, .colourType = 0},
+                                PngForm{.bitDepth = 16, .colourType = 0}, PngForm{.bitDepth = 8, .colourType = 2},
+                                PngForm{.bitDepth = 16, .colourType = 2}}) {
+        const bool isGrey = form.colourType == 0;
+        const QImage& shown = isGrey ? grey : picture;
+        // A key of the top bits of each channel of `key`, as `png` writes its samples, of grey of its green; and its
+        // tRNS.
+        const auto atDepth = [&](QRgba64 key) {
+            const int shift = 16 - form.bitDepth;
+            const auto sample = [&](quint16 channel) { return static_cast<quint16>(channel >> shift); };
+            return isGrey ? QRgba64::fromRgba64(sample(key.green()), sample(key.green()), sample(key.green()), 0xffff)
+                          : QRgba64::fromRgba64(sample(key.red()), sample(key.green()), sample(key.blue()), 0xffff);
+        };
+        const auto keyOf = [&](QRgba64 key) {
+            QByteArray samples;
+            for (const quint16 sample : {key.red(), key.green(), key.blue()})
+                samples += QByteArray(1, static_cast<char>(sample >> 8)) + static_cast<char>(sample & 0xff);
+            return pngChunk("tRNS", samples.left(isGrey ? 2 : 6));
+        };
+        const QByteArray firstKey = keyOf(atDepth(first));
+        const QByteArray secondKey = keyOf(atDepth(second));
+        const QByteArray plainPng = png(shown, form);
+        const auto beforeImageData = [&](const QByteArray& chunks) { return withChunksAfterHeader(plainPng, chunks); };
+        const struct {
+            const char* form;
+            QByteArray data;
+            Key key;
+        } cases[] = {
+            {"one key", beforeImageData(firstKey), Key::first},
+            {"the first of two", beforeImageData(firstKey + secondKey), Key::first},
+            {"one a byte too long", beforeImageData(pngChunk("tRNS", firstKey.mid(8, firstKey.size() - 12) + 'x')),
+             Key::none},
+            {"after one a byte too long",
+             beforeImageData(pngChunk("tRNS", firstKey.mid(8, firstKey.size() - 12) + 'x') + secondKey), Key::second},
+            {"one of no bytes", beforeImageData(pngChunk("tRNS", {})), Key::none},
+            {"after one of no bytes", beforeImageData(pngChunk("tRNS", {}) + secondKey), Key::second},
+            {"one whose checksum fails", beforeImageData(withBrokenChecksum(firstKey)), Key::none},
+            {"after one whose checksum fails", beforeImageData(withBrokenChecksum(firstKey) + secondKey), Key::second},
+            {"after the image data", plainPng.chopped(12) + firstKey + pngChunk("IEND", {}), Key::none},
+            {"after a palette", beforeImageData(palette + firstKey), Key::first},
+            {"before a palette", beforeImageData(firstKey + palette), Key::firstOfGrey},
+            {"before a palette of 256 colours", beforeImageData(firstKey + pngChunk("PLTE", QByteArray(768, '\0'))),
+             Key::firstOfGrey},
+            {"before a palette, and another after it", beforeImageData(firstKey + palette + secondKey),
+             Key::firstOfGrey},
+            {"before a palette of a colour and a half", beforeImageData(firstKey + pngChunk("PLTE", QByteArray(5, 0))),
+             Key::first},
+        };
+        for (const auto& [what, data, taken] : cases) {
+            const bool isFirst = taken == Key::first || (taken == Key::firstOfGrey && isGrey);
+            const bool isSecond = taken == Key::second;
+            const std::optional<QRgba64> key = isFirst    ? std::optional(atDepth(first))
+                                               : isSecond ? std::optional(atDepth(second))
+                                                          : std::nullopt;
+            const QString shownForm =
+                QString("%1 bits of %2, %3").arg(form.bitDepth).arg(isGrey ? "grey" : "RGB").arg(what);
+            const std::optional<FramedPicture> framed = framedPicture(data, PictureFormat::png);
+            ASSERT_TRUE(framed) << shownForm.toStdString();
+            EXPECT_EQ(framed->hasTransparency, key.has_value()) << shownForm.toStdString();
+            // The same picture with its key, if libpng takes one, where libpng writes it: of RGB at 16 bits, whose
+            // key Qt's reader does not apply, with its alpha written out.
+            QByteArray expected =
+                key ? png(shown, {.bitDepth = form.bitDepth, .colourType = form.colourType, .colourKey = key})
+                    : plainPng;
+            if (key && form.bitDepth == 16 && !isGrey) {
+                QImage clear = picture.convertToFormat(QImage::Format_RGBA64);
+                for (int y = 0; y < clear.height(); ++y) {
+                    for (int x = 0; x < clear.width(); ++x) {
+                        const QRgba64 colour = clear.pixelColor(x, y).rgba64();
+                        if (colour.red() == key->red() && colour.green() == key->green()
+                            && colour.blue() == key->blue())
+                            clear.setPixelColor(x, y, QColor::fromRgba64(key->red(), key->green(), key->blue(), 0));
+                    }
+                }
+                expected = png(clear, {.bitDepth = 16, .colourType = 6});
             }
-        }
-        const QByteArray expected = key ? png(clear, {.bitDepth = 16, .colourType = 6}) : plainPng;
-        for (const PictureBox& box : {PictureBox{{64, 48}}, PictureBox{{32, 32}}}) {
-            const QImage image = decodePicture(data, box);
-            ASSERT_FALSE(image.isNull()) << form;
-            EXPECT_EQ(image, decodePicture(expected, box)) << form << " in " << box.pixels.width();
+            for (const PictureBox& box : {PictureBox{{64, 48}}, PictureBox{{32, 32}}}) {
+                const QImage image = decodePicture(data, box);
+                ASSERT_FALSE(image.isNull()) << shownForm.toStdString();
+                EXPECT_EQ(image, decodePicture(expected, box))
+                    << shownForm.toStdString() << " in " << box.pixels.width();
+                // Its first pixel is of the first key, the next of the second.
+                if (box.pixels == picture.size()) {
+                    EXPECT_EQ(image.pixelColor(0, 0).alpha(), isFirst ? 0 : 255) << shownForm.toStdString();
+                    EXPECT_EQ(image.pixelColor(1, 0).alpha(), isSecond ? 0 : 255) << shownForm.toStdString();
+                }
+            }
         }
     }
 }
