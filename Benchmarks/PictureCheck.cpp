@@ -1,9 +1,11 @@
 // Decodes every picture found under the folders given, by the decoder and by Qt's reader, for the boxes that pictures
 // are shown in, and prints how many of each format both show alike, how far the others differ, and which of them one
-// of the two refuses. Pictures of the same bytes count once.
+// of the two refuses, and the costliest for the decoder, by the longest time of its thread in a box. Pictures of the
+// same bytes count once.
 //
 // usage: quorvex-picture-check [--list] FOLDER...      --list also prints a line for each picture that differs
 
+#include "Platform/System/ThreadTime.h"
 #include "UIComponents/Image/PictureDecoder.h"
 #include "UIComponents/Image/PictureFraming.h"
 
@@ -19,7 +21,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
+#include <ranges>
 #include <vector>
 
 namespace {
@@ -145,6 +149,7 @@ int main(int argc, char** argv)
 
     QMutex lock;
     std::map<QString, Tally> tallies;
+    std::vector<std::pair<double, QString>> costs;
     for (const QString& path : paths) {
         QThreadPool::globalInstance()->start([&, path] {
             QFile file(path);
@@ -154,8 +159,11 @@ int main(int argc, char** argv)
             const PictureFormat format = quorvex::pictureFormat(data);
             Outcome outcome = Outcome::identical;
             Difference worst;
+            double longest = 0;
             for (const PictureBox& box : boxes) {
+                const quorvex::ThreadTime startedAt = quorvex::threadTime();
                 const QImage ours = quorvex::decodePicture(data, box);
+                longest = std::max(longest, (quorvex::threadTime() - startedAt).count());
                 const QImage qts = shownByQt(data, format, box);
                 Outcome here = Outcome::identical;
                 if (ours.isNull() || qts.isNull()) {
@@ -182,6 +190,7 @@ int main(int argc, char** argv)
                 isGrey = QImageReader(&buffer, "jpeg").imageFormat() == QImage::Format_Grayscale8;
             }
             const QMutexLocker locked(&lock);
+            costs.emplace_back(longest, path);
             Tally& tally = tallies[QString(nameOf(format)) + (isGrey ? " grey" : "")];
             ++tally.outcomes[outcome];
             if (outcome == Outcome::differs) {
@@ -212,5 +221,9 @@ int main(int argc, char** argv)
                     count(Outcome::identical), count(Outcome::differs), tally.largest, tally.largestMean,
                     count(Outcome::refusedByDecoder), count(Outcome::refusedByQt), count(Outcome::refusedByBoth));
     }
+    std::ranges::sort(costs, std::greater());
+    std::printf("\nThe costliest for the decoder, by the longest time of its thread in a box:\n");
+    for (const auto& [time, path] : costs | std::views::take(10))
+        std::printf("%8.1f ms  %s\n", time, qPrintable(path));
     return 0;
 }
